@@ -1,0 +1,18 @@
+# The outside libraries. All are Debian packages, listed in tools/setup.sh.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED)
+find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET SDL2_image glesv2 freetype2 fontconfig)
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Services REQUIRED IMPORTED_TARGET sqlite3 libcurl libcrypto icu-uc icu-i18n)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
