@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/GlyphPage.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// How signed-distance glyphs are drawn. Lengths are in the page's values, of which 0.5 is the glyph's edge and 0 the
+/// farthest that the page tells: `dilate + outlineWidth + softness` must stay below 0.5.
+struct GlyphStyle {
+    /// Makes the face bolder.
+    float dilate = 0;
+    /// Lies outside the face, and fades with it.
+    float outlineWidth = 0;
+    Color outlineColor = kClear;
+    /// Blurs the edges, for shadows.
+    float softness = 0;
+};
+
+/// How the world maps to the screen: a point p lies at the pixel `toScreen.Point(p).xy / toScreen.Point(p).z`.
+/// The default takes points as pixels and ignores their depth.
+struct View {
+    Affine toScreen{.z = {0, 0, 0}, .origin = {0, 0, 1}};
+};
+
+/// Gathers a frame's triangles, back to front, into as few draw calls as it can. It needs no graphics context, and
+/// allocates only while a frame is larger than any before it.
+///
+/// All shipped pictures share one atlas, and blending, greying, shine, glyphs and clipping are told per vertex.
+/// A new draw call starts only for a decoded or repeating texture, or another glyph page.
+class Batcher {
+public:
+    /// What the shader reads.
+    struct Corner {
+        /// Screen pixels times z, and z: the divisor of perspective.
+        Vector3 position;
+        /// Texture coordinates and the atlas layer; the layer is `kGlyphLayer` for a glyph.
+        Vector3 uv;
+        /// Pictures: greyness, distance from the shine's middle, its brightness. Glyphs: the values at the face's and
+        /// the outline's edge, softness.
+        Vector3 effect;
+        /// Both are premultiplied. An alpha of 0 adds light.
+        Color32 color, outline;
+    };
+    static constexpr float kGlyphLayer = -1;
+
+    /// One draw call.
+    struct Batch {
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        /// Unset while only glyphs are drawn; empty for the atlas.
+        std::optional<Texture> picture;
+        bool repeats = false;
+        GlyphPage* glyphs = nullptr;
+    };
+
+    /// Forgets the last frame, its view and its clip.
+    void Clear();
+    void SetView(const View& view) { view_ = view; }
+    const View& view() const { return view_; }
+    /// Cuts what follows to a rectangle in screen pixels.
+    void SetClip(const std::optional<Rect>& clip) { clip_ = clip; }
+
+    /// Draws `texture`, else the material's texture, else plain colour. Texture coordinates beyond 0 to 1 repeat.
+    void Add(const Mesh& mesh, const Affine& transform, const Texture& texture, Color tint = kWhite,
+             const Material& material = {});
+    void AddGlyphs(const Mesh& mesh, const Affine& transform, GlyphPage& page, const GlyphStyle& style,
+                   Color tint = kWhite);
+
+    std::span<const Corner> corners() const { return corners_; }
+    std::span<const std::uint32_t> indices() const { return indices_; }
+    std::span<const Batch> batches() const { return batches_; }
+    /// The atlas pictures in use, which must be there before the frame is drawn. One may be named many times.
+    std::span<TextureData* const> atlasPictures() const { return atlasPictures_; }
+
+private:
+    void UsePicture(const Texture& own, bool repeats);
+    void UseGlyphs(GlyphPage& page);
+    void StartBatch();
+    /// Joins the corners from `first` on into the mesh's triangles.
+    void Connect(const Mesh& mesh, std::uint32_t first);
+    void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+
+    View view_;
+    std::optional<Rect> clip_;
+    std::vector<Corner> corners_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Batch> batches_;
+    std::vector<TextureData*> atlasPictures_;
+};
+
+}  // namespace engine
