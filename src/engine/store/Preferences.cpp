@@ -1,0 +1,192 @@
+#include "engine/store/Preferences.h"
+
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <optional>
+#include <utility>
+
+#include "engine/core/Lasting.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceFile.h"
+
+namespace engine {
+namespace {
+
+/// In real time, since it paces the disk and not the game.
+constexpr std::chrono::seconds kUpkeepInterval{2};
+
+class Store {
+public:
+    const Preferences::Values& values() const { return values_; }
+
+    template <class T>
+    const T* Find(std::string_view key) const {
+        const auto found = values_.find(key);
+        return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    }
+
+    void Set(std::string_view key, Preferences::Value value) {
+        const auto found = values_.find(key);
+        if (found != values_.end() && found->second == value) return;
+        values_.insert_or_assign(std::string(key), std::move(value));
+        unwritten_.emplace(key);
+        Flush();
+    }
+
+    void Delete(PreferenceFile::Keys keys) {
+        for (const std::string& key : keys) values_.erase(key);
+        unwritten_.merge(keys);
+        Flush();
+    }
+
+    void Open(const std::filesystem::path& folder) {
+        // A limit on the size of files must fail the write, as a full disk does, and not end the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        path_ = folder / Preferences::kFileName;
+        Flush();
+        if (!file_) Adopt(PreferenceFile::Peek(path_));
+    }
+
+    void Close() {
+        Flush();
+        if (file_) file_->Finish();
+        *this = Store();
+    }
+
+    bool Flush() {
+        if (path_.empty()) return true;
+        try {
+            try {
+                Write();
+            } catch (const PreferenceFile::Error& error) {
+                if (!error.damaged) throw;
+                BeginAfresh();
+            }
+            return true;
+        } catch (const PreferenceFile::Error& error) {
+            file_.reset();
+            if (!std::exchange(told_, true)) {
+                Log::TellUser(fmt::format("Cannot save to {} ({}). The game goes on, and saves when it can.",
+                                          path_.string(), error.what()));
+            }
+            return false;
+        }
+    }
+
+    void Maintain() {
+        if (path_.empty() || (file_ && !unsynced_)) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextUpkeep_) return;
+        nextUpkeep_ = now + kUpkeepInterval;
+        const bool syncing = sync_.valid() && sync_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        if (!Flush() || syncing) return;
+        unsynced_ = false;
+        sync_ = std::async(std::launch::async, PreferenceFile::Sync, path_);
+    }
+
+private:
+    void Write() {
+        if (!file_) {
+            file_ = PreferenceFile::Open(path_);
+            Adopt(file_->Load());
+        }
+        if (unwritten_.empty()) return;
+        file_->Store(unwritten_, values_);
+        unwritten_.clear();
+        unsynced_ = true;
+    }
+
+    /// Takes over the stored values, except where this launch has already decided otherwise.
+    void Adopt(Preferences::Values stored) {
+        for (const std::string& key : unwritten_) stored.erase(key);
+        values_.merge(stored);
+    }
+
+    void BeginAfresh() {
+        file_.reset();
+        Adopt(PreferenceFile::Peek(path_));
+        const std::filesystem::path aside = PreferenceFile::SetAside(path_);
+        Log::TellUser(fmt::format("The saved game was damaged. Its file is kept as {}.", aside.string()));
+        for (const auto& [key, value] : values_) unwritten_.insert(key);
+        Write();
+    }
+
+    Preferences::Values values_;
+    PreferenceFile::Keys unwritten_;
+    std::filesystem::path path_;
+    std::optional<PreferenceFile> file_;
+    bool told_ = false;
+    bool unsynced_ = false;
+    std::chrono::steady_clock::time_point nextUpkeep_;
+    std::future<void> sync_;
+};
+
+Store& store() {
+    return Lasting<Store>();
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const int* found = store().Find<int>(key);
+    return found ? *found : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const float* found = store().Find<float>(key);
+    return found ? *found : fallback;
+}
+
+std::string Preferences::GetText(std::string_view key, std::string_view fallback) {
+    const std::string* found = store().Find<std::string>(key);
+    return found ? *found : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    store().Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    store().Set(key, value);
+}
+
+void Preferences::SetText(std::string_view key, std::string_view value) {
+    store().Set(key, std::string(value));
+}
+
+bool Preferences::Has(std::string_view key) {
+    return all().contains(key);
+}
+
+void Preferences::Delete(std::string_view key) {
+    store().Delete({std::string(key)});
+}
+
+void Preferences::DeleteAll() {
+    PreferenceFile::Keys keys;
+    for (const auto& [key, value] : all()) keys.insert(key);
+    store().Delete(std::move(keys));
+}
+
+const Preferences::Values& Preferences::all() {
+    return store().values();
+}
+
+void Preferences::Open(const std::filesystem::path& folder) {
+    store().Open(folder);
+}
+
+void Preferences::Close() {
+    store().Close();
+}
+
+bool Preferences::Flush() {
+    return store().Flush();
+}
+
+void Preferences::Maintain() {
+    store().Maintain();
+}
+
+}  // namespace engine
