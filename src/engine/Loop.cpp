@@ -1,0 +1,54 @@
+#include "engine/Loop.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+void ClearAway() {
+    Lifecycle::DestroyDoomed();
+    Tasks::Sweep();
+    Lifecycle::FreeBuried();
+}
+
+}  // namespace
+
+void Loop::Step(double seconds) {
+    Clock::Advance(seconds);
+
+    // What has arrived from outside.
+    MainQueue::Drain();
+    Scenes::Step();
+    Lifecycle::RunStarts();
+
+    // Physics, then the pointer.
+
+    // The game's own turn: components, then tweens, then tasks, which may be awaiting a tween.
+    Lifecycle::RunFrame();
+    Tasks::Step();
+    Lifecycle::RunStarts();
+    Lifecycle::RunLateFrame();
+    Tasks::StepEndOfFrame();
+
+    ClearAway();
+
+    // What follows from where things now are: layout, particles, trails.
+
+    Input::EndFrame();
+}
+
+void Loop::Shutdown() {
+    Application::AnnounceQuit();
+    Tasks::CancelAll();
+    while (!Object::roots().empty()) Object::roots().front()->DestroyNow();
+    Tasks::CancelAll();
+    ClearAway();
+}
+
+}  // namespace engine

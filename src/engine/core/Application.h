@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+/// The life of the program as the game sees it.
+class Application {
+public:
+    static std::string_view version();
+
+    /// Asks the loop to end after this frame.
+    static void Quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+
+    /// Tells every component on an active object, then `onPause`. It does not stop the frames: the loop does that.
+    static void SetPaused(bool paused);
+    static bool paused() { return paused_; }
+    /// Tells every component on an active object, then `onQuit`, that the program is ending.
+    static void AnnounceQuit();
+
+    /// For what is not a component.
+    static Signal<bool>& onPause();
+    static Signal<>& onQuit();
+
+private:
+    static inline bool quitRequested_ = false;
+    static inline bool paused_ = false;
+};
+
+}  // namespace engine
