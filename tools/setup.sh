@@ -7,7 +7,7 @@ packages=(
     clang-19 lld-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 cmake ninja-build ccache pkg-config
     # window, pictures and text
     libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-    libfreetype-dev libfontconfig-dev fonts-comfortaa fonts-wqy-microhei
+    libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-comfortaa fonts-wqy-microhei
     # physics and sound
     libbox2d-dev libopenal-dev libsndfile1-dev
     # saving and the network

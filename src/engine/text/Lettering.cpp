@@ -1,0 +1,59 @@
+#include "engine/text/Lettering.h"
+
+namespace engine {
+
+void Lettering::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    Invalidate();
+}
+
+void Lettering::SetStyle(const TextStyle& style) {
+    if (style == style_) return;
+    style_ = style;
+    Invalidate();
+}
+
+void Lettering::ShrinkToFit(int minFontSize) {
+    Restyle(&TextStyle::shrinkToFit, true);
+    Restyle(&TextStyle::minFontSize, minFontSize);
+}
+
+void Lettering::SetDecoration(const TextDecoration& decoration) {
+    if (decoration == decoration_) return;
+    decoration_ = decoration;
+    OnLetteringChanged(Change::Looks);
+}
+
+void Lettering::SetOutline(Color color, float width) {
+    TextDecoration decoration = decoration_;
+    decoration.outlineColor = color;
+    decoration.outlineWidth = width;
+    SetDecoration(decoration);
+}
+
+void Lettering::SetShadow(Color color, Vector2 offset, float softness) {
+    SetDecoration({decoration_.outlineColor, decoration_.outlineWidth, color, offset, softness});
+}
+
+const TextLayout& Lettering::measured() const {
+    if (!isMeasured_) layout_.Set(text_, style_);
+    isMeasured_ = true;
+    return layout_;
+}
+
+const TextLayout& Lettering::layout() const {
+    measured();
+    const Rect box = TextBox();
+    if (arrangedIn_ != box) layout_.Arrange(box);
+    arrangedIn_ = box;
+    return layout_;
+}
+
+void Lettering::Invalidate() {
+    isMeasured_ = false;
+    arrangedIn_.reset();
+    OnLetteringChanged(Change::Size);
+}
+
+}  // namespace engine
