@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ void Loop::Step(double seconds) {
 
     // The game's own turn: components, then tweens, then tasks, which may be awaiting a tween.
     Lifecycle::RunFrame();
+    Tweens::Step();
     Tasks::Step();
     Lifecycle::RunStarts();
     Lifecycle::RunLateFrame();
@@ -45,6 +47,7 @@ void Loop::Step(double seconds) {
 
 void Loop::Shutdown() {
     Application::AnnounceQuit();
+    Tweens::KillAll();
     Tasks::CancelAll();
     while (!Object::roots().empty()) Object::roots().front()->DestroyNow();
     Tasks::CancelAll();

@@ -1,0 +1,168 @@
+#include "engine/tween/TweenState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Lasting.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+/// Sums of frame times fall a hair short of the round durations that they stand for.
+constexpr double kTolerance = 1e-5;
+
+struct Running {
+    std::vector<std::shared_ptr<TweenState>> tweens;
+};
+
+bool PlaysAlone(const TweenState& tween) {
+    return !tween.sequence() && tween.alive();
+}
+
+/// Only `Tweens::Step` removes from the list, so `visit` may start and end tweens.
+template <class Visit>
+void ForEachPlaying(Visit visit) {
+    const auto& tweens = Lasting<Running>().tweens;
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+        if (PlaysAlone(*tweens[i])) visit(*tweens[i]);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<TweenState> TweenState::Launch(Ref<Entity> target) {
+    auto tween = std::make_shared<TweenState>();
+    if (target.id() != EntityId{}) tween->target_ = std::move(target);
+    return Lasting<Running>().tweens.emplace_back(std::move(tween));
+}
+
+bool TweenState::cancelled() const {
+    if (killed_ || (target_ && !*target_) || (owner && !*owner)) return true;
+    return sequence_ && sequence_->cancelled();
+}
+
+bool TweenState::alive() const {
+    const auto lost = [](const Part& part) { return part.tween->cancelled(); };
+    return !completed_ && !cancelled() && std::ranges::none_of(parts_, lost);
+}
+
+bool TweenState::Matches(const TweenId& wanted) const {
+    return id == wanted || (target_ && TweenId(*target_) == wanted);
+}
+
+double TweenState::length() const {
+    return loops < 0 ? HUGE_VAL : delay + seconds * std::max(loops, 1);
+}
+
+void TweenState::Complete() {
+    if (std::isfinite(length())) Seek(length());
+}
+
+void TweenState::Kill() {
+    killed_ = true;
+    completion_.reset();
+}
+
+void TweenState::BeginNow() {
+    if (!begin || !alive()) return;
+    pose_ = begin(aim);
+    pose_(0);
+}
+
+void TweenState::Adopt(double start, std::shared_ptr<TweenState> part) {
+    part->sequence_ = this;
+    seconds = std::max(seconds, start + part->length());
+    // In the order of time, so that within one frame a part ends before the next one reads its start value.
+    parts_.insert(std::ranges::upper_bound(parts_, start, {}, &Part::start), {start, std::move(part)});
+}
+
+Task<> TweenState::CompletionTask() {
+    if (!completion_) completion_.emplace();
+    return completion_->task();
+}
+
+void TweenState::Seek(double time) {
+    time_ = time;
+    if (time + kTolerance < delay) return;
+    const bool ends = time + kTolerance >= length();
+    const double played = std::max(time - delay, 0.0);
+    const int lastRun = ends ? loops - 1 : seconds > 0 ? static_cast<int>(played / seconds) : run_;
+    for (; run_ < lastRun && alive(); ++run_) {
+        Show(seconds);
+        for (const Part& part : parts_) part.tween->Rewind();
+    }
+    if (alive()) Show(ends ? seconds : run_ > 0 ? played - run_ * seconds : played);
+    if (onStep && alive()) onStep();
+    if (ends && alive()) Finish();
+}
+
+void TweenState::Show(double timeInRun) {
+    if (begin) {
+        if (!pose_) pose_ = begin(aim);
+        float share = seconds > 0 ? static_cast<float>(timeInRun / seconds) : 1;
+        if (loopType == LoopType::Yoyo && run_ % 2 == 1) share = 1 - share;
+        pose_(curve ? curve(share) : Eased(ease, share));
+    }
+    // By index: a callback may add to its own sequence.
+    for (std::size_t i = 0; i < parts_.size() && parts_[i].start <= timeInRun + kTolerance; ++i) {
+        TweenState& part = *parts_[i].tween;
+        if (part.alive()) part.Seek(timeInRun - parts_[i].start);
+    }
+}
+
+void TweenState::Rewind() {
+    completed_ = false;
+    run_ = 0;
+    for (const Part& part : parts_) part.tween->Rewind();
+}
+
+void TweenState::Finish() {
+    completed_ = true;
+    if (onComplete) Errors::Guard(onComplete);
+    if (const auto completion = std::exchange(completion_, std::nullopt)) completion->TrySetResult();
+}
+
+void KillTweens(const TweenId& id) {
+    ForEachPlaying([&](TweenState& tween) {
+        if (tween.Matches(id)) tween.Kill();
+    });
+}
+
+void CompleteTweens(const TweenId& id) {
+    ForEachPlaying([&](TweenState& tween) {
+        if (tween.Matches(id)) tween.Complete();
+    });
+}
+
+bool IsTweening(const TweenId& id) {
+    bool found = false;
+    ForEachPlaying([&](const TweenState& tween) { found |= tween.Matches(id); });
+    return found;
+}
+
+void Tweens::Step() {
+    ForEachPlaying([](TweenState& tween) {
+        try {
+            tween.Advance(Clock::delta());
+        } catch (...) {
+            // It would only fail again in every frame.
+            tween.Kill();
+            Errors::Report(std::current_exception());
+        }
+    });
+    std::erase_if(Lasting<Running>().tweens, [](const auto& tween) { return !PlaysAlone(*tween); });
+}
+
+void Tweens::KillAll() {
+    ForEachPlaying([](TweenState& tween) { tween.Kill(); });
+}
+
+int Tweens::count() {
+    int count = 0;
+    ForEachPlaying([&](const TweenState& /*tween*/) { ++count; });
+    return count;
+}
+
+}  // namespace engine
