@@ -1,10 +1,9 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "engine/core/Lasting.h"
+#include "engine/store/Files.h"
 
 namespace engine {
 namespace {
@@ -32,11 +31,7 @@ void Resources::SetRoot(std::filesystem::path folder) {
 std::optional<std::string> Resources::ReadFile(std::string_view path) {
     const auto relative = std::filesystem::path(path).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(root() / relative, error)) return std::nullopt;
-    std::ifstream file(root() / relative, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return ReadWholeFile(root() / relative);
 }
 
 void Resources::Offer(std::type_index type, std::string path, std::function<std::any()> make) {

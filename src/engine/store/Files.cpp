@@ -1,0 +1,32 @@
+#include "engine/store/Files.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || std::filesystem::is_directory(file, error)) return std::nullopt;
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return std::move(content).str();
+}
+
+bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
+    const std::string draft = file.string() + ".new";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return false;
+    const bool written =
+        ::write(descriptor, content.data(), content.size()) == std::ssize(content) && ::fdatasync(descriptor) == 0;
+    if (::close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+}  // namespace engine

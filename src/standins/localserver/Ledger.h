@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "standins/Floor.h"
+
+namespace standins {
+
+/// All that the local server remembers of its one player. It holds no name, account or document number.
+struct Ledger {
+    struct Withdrawal {
+        /// Withdrawals pass their review by themselves, after a minute.
+        bool UnderReview() const;
+
+        int orderId = 0;
+        int providerId = 0;
+        int optionId = 0;
+        int coins = 0;
+        int commissionCoins = 0;
+        std::string country;
+        /// UTC milliseconds.
+        std::int64_t time = 0;
+        JSON_RECORD(Withdrawal, (), orderId, providerId, optionId, coins, commissionCoins, country, time)
+    };
+
+    /// A fresh ledger if there is no file. A damaged file is set aside.
+    static Ledger Load(const std::filesystem::path& file);
+    /// Replaces the file in one step. If the disk refuses, the old one stays, and the next save makes up for it.
+    void Save(const std::filesystem::path& file) const;
+
+    /// How often this option of this provider has been used on the present UTC day.
+    int UsesToday(int providerId, int optionId) const;
+    int CoinsUnderReview() const;
+
+    std::string tokenDigest;
+    std::string country;
+    int coins = 0;
+    std::vector<Withdrawal> withdrawals;
+    JSON_RECORD(Ledger, (), tokenDigest, country, coins, withdrawals)
+};
+
+}  // namespace standins
