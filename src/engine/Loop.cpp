@@ -8,6 +8,8 @@
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
+#include "engine/net/Web.h"
+#include "engine/store/Preferences.h"
 
 namespace engine {
 namespace {
@@ -24,6 +26,7 @@ void Loop::Step(double seconds) {
     Clock::Advance(seconds);
 
     // What has arrived from outside.
+    Web::Step();
     MainQueue::Drain();
     Scenes::Step();
     Lifecycle::RunStarts();
@@ -43,11 +46,13 @@ void Loop::Step(double seconds) {
     // What follows from where things now are: layout, particles, trails.
 
     Input::EndFrame();
+    Preferences::Maintain();
 }
 
 void Loop::Shutdown() {
     Application::AnnounceQuit();
     Tweens::KillAll();
+    Web::CancelAll();
     Tasks::CancelAll();
     while (!Object::roots().empty()) Object::roots().front()->DestroyNow();
     Tasks::CancelAll();
