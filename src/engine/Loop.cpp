@@ -7,9 +7,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
-#include "engine/tween/Tween.h"
 #include "engine/net/Web.h"
 #include "engine/store/Preferences.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
