@@ -10,7 +10,8 @@
 
 namespace standins {
 
-/// What the local server offers, as `assets/server/catalogue.json` lists it. Pictures are paths below that folder.
+/// What the local server offers, as `assets/server/catalogue.json` lists it.
+/// A picture is named as it is served: "flags/BR.png" is drawn from `flags/BR.svg` in that folder.
 struct Catalogue {
     /// One way to withdraw. Every provider of every country offers all of them.
     struct Option {

@@ -5,7 +5,7 @@
 
 #include <httplib.h>
 
-#include "engine/core/Resources.h"
+#include "standins/localserver/Pictures.h"
 
 namespace standins {
 namespace {
@@ -17,7 +17,7 @@ constexpr std::size_t kLargestBody = 64 << 10;
 constexpr int kConnectionQueue = 128;
 
 void ServePicture(const httplib::Request& request, httplib::Response& response) {
-    if (const auto bytes = Resources::ReadFile("server/" + request.matches[1].str())) {
+    if (const auto bytes = PictureAsPng(request.matches[1].str())) {
         response.set_content(*bytes, "image/png");
     } else {
         response.status = 404;
@@ -69,7 +69,7 @@ LocalServer::LocalServer(LocalServerConfig config) : workings_(std::make_unique<
     server.api.emplace(std::move(config), baseUrl_ + "/pictures/");
 
     const auto serveApi = [&server](const auto& request, auto& response) { server.ServeApi(request, response); };
-    server.http.Get(R"(/pictures/([\w/-]{1,80}\.png))", ServePicture);
+    server.http.Get(R"(/pictures/([\w/-]{1,80})\.png)", ServePicture);
     server.http.Get(R"([\w/]{1,80})", serveApi);
     server.http.Post(R"([\w/]{1,80})", serveApi);
 
