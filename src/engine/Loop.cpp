@@ -8,6 +8,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/net/Web.h"
+#include "engine/physics/Physics.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/Tween.h"
 
@@ -32,6 +33,7 @@ void Loop::Step(double seconds) {
     Lifecycle::RunStarts();
 
     // Physics, then the pointer.
+    Physics::Step();
 
     // The game's own turn: components, then tweens, then tasks, which may be awaiting a tween.
     Lifecycle::RunFrame();
