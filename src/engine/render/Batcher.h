@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,7 +43,7 @@ public:
     struct Corner {
         /// Screen pixels times z, and z: the divisor of perspective.
         Vector3 position;
-        /// Texture coordinates and the atlas layer; the layer is `kGlyphLayer` for a glyph.
+        /// Texture coordinates, and 1 for a glyph or 0 for a picture.
         Vector3 uv;
         /// Pictures: greyness, distance from the shine's middle, its brightness. Glyphs: the values at the face's and
         /// the outline's edge, softness.
@@ -52,7 +51,6 @@ public:
         /// Both are premultiplied. An alpha of 0 adds light.
         Color32 color, outline;
     };
-    static constexpr float kGlyphLayer = -1;
 
     /// One draw call.
     struct Batch {
@@ -79,13 +77,15 @@ public:
     std::span<const Corner> corners() const { return corners_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Batch> batches() const { return batches_; }
-    /// The atlas pictures in use, which must be there before the frame is drawn. One may be named many times.
-    std::span<TextureData* const> atlasPictures() const { return atlasPictures_; }
+    /// The indices of the atlas pictures in use, which must be there before the frame is drawn. One may be named many times.
+    std::span<const int> atlasPictures() const { return atlasPictures_; }
 
 private:
     void UsePicture(const Texture& own, bool repeats);
     void UseGlyphs(GlyphPage& page);
     void StartBatch();
+    /// Lays the shine across the corners from `first` on.
+    void AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine);
     /// Joins the corners from `first` on into the mesh's triangles.
     void Connect(const Mesh& mesh, std::uint32_t first);
     void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -95,7 +95,7 @@ private:
     std::vector<Corner> corners_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
-    std::vector<TextureData*> atlasPictures_;
+    std::vector<int> atlasPictures_;
 };
 
 }  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/render/Batcher.h"
+
+#include <array>
+#include <limits>
+
+#include "engine/render/pictures/Atlas.h"
+
+namespace engine {
+namespace {
+
+using Corner = Batcher::Corner;
+
+constexpr float kGlyphEdge = 0.5f;
+/// Rounding may carry a coordinate this far out of its texture without making it repeat.
+constexpr float kUvTolerance = 1e-3f;
+
+Color32 Premultiplied(const Color& color, Blend blend = Blend::Alpha) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
+            byte(blend == Blend::Additive ? 0 : alpha)};
+}
+
+/// Tints and premultiplies vertex colours, of which neighbours mostly share one.
+class Tinter {
+public:
+    Tinter(const Color& tint, Blend blend) : tint_(tint), blend_(blend), result_(Premultiplied(tint, blend)) {}
+
+    Color32 operator()(Color32 color) {
+        if (color != last_) result_ = Premultiplied(color.ToColor() * tint_, blend_);
+        last_ = color;
+        return result_;
+    }
+
+private:
+    Color tint_;
+    Blend blend_;
+    Color32 last_;
+    Color32 result_;
+};
+
+bool LeavesTexture(const Vertex& vertex) {
+    return std::min(vertex.uv.x, vertex.uv.y) < -kUvTolerance || std::max(vertex.uv.x, vertex.uv.y) > 1 + kUvTolerance;
+}
+
+/// How far inside the left, bottom, right or top side of `clip` a corner lies.
+float Inside(const Corner& corner, const Rect& clip, int side) {
+    const int axis = side % 2;
+    const Vector3& at = corner.position;
+    return side < 2 ? at[axis] - clip.min[axis] * at.z : clip.max()[axis] * at.z - at[axis];
+}
+
+/// One bit for each side of `clip` that a corner lies beyond.
+unsigned SidesCrossed(const Corner& corner, const Rect& clip) {
+    unsigned sides = 0;
+    for (int side = 0; side < 4; ++side) sides |= (Inside(corner, clip, side) < 0 ? 1u : 0u) << side;
+    return sides;
+}
+
+Corner Between(const Corner& a, const Corner& b, float t) {
+    const auto blend = [t](Color32 from, Color32 to) { return Color32::From(Lerp(from.ToColor(), to.ToColor(), t)); };
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.effect, b.effect, t), blend(a.color, b.color),
+            blend(a.outline, b.outline)};
+}
+
+/// A triangle being cut. Each of four cuts adds one corner at most, or a few more through rounding.
+struct Polygon {
+    std::array<Corner, 16> corners;
+    std::uint32_t count = 0;
+
+    Polygon Cut(const Rect& clip, int side) const {
+        Polygon kept;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const Corner &from = corners[i], &to = corners[(i + 1) % count];
+            const float start = Inside(from, clip, side), end = Inside(to, clip, side);
+            if (start >= 0) kept.corners[kept.count++] = from;
+            if (start * end < 0) kept.corners[kept.count++] = Between(from, to, start / (start - end));
+        }
+        return kept;
+    }
+};
+
+}  // namespace
+
+void Batcher::Clear() {
+    view_ = {};
+    clip_.reset();
+    corners_.clear();
+    indices_.clear();
+    batches_.clear();
+    atlasPictures_.clear();
+}
+
+void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& texture, Color tint,
+                  const Material& material) {
+    tint = tint * material.color();
+    if (mesh.indices.empty() || tint.a <= 0) return;
+
+    const Atlas& atlas = Atlas::Instance();
+    const Texture& shown = texture ? texture : material.texture() ? material.texture() : atlas.white();
+    const Vector2 offset = glm::fract(material.textureOffset());
+    const bool repeats = offset != Vector2(0) || std::ranges::any_of(mesh.vertices, LeavesTexture);
+    Rect uv{{offset.x, 1 - offset.y}, {1, -1}};
+    if (const int index = shown.data()->index; index < 0 || (repeats && shown != atlas.white())) {
+        UsePicture(shown, repeats);
+    } else {
+        UsePicture({}, false);
+        atlasPictures_.push_back(index);
+        uv = shown == atlas.white() ? Rect{atlas.cell(index).uv.center(), {0, 0}} : atlas.cell(index).uv;
+    }
+
+    const auto first = static_cast<std::uint32_t>(corners_.size());
+    const Affine toScreen = view_.toScreen * transform;
+    const Vector3 effect{Clamp01(material.GetFloat(Material::kGrayRatio)), 0, 0};
+    Tinter tinted(tint, material.blend());
+    for (const Vertex& vertex : mesh.vertices) {
+        corners_.push_back(
+            {toScreen.Point(vertex.position), {uv.min + uv.size * vertex.uv, 0}, effect, tinted(vertex.color)});
+    }
+    if (material.shine().brightness > 0) AddShine(mesh, first, material.shine());
+    Connect(mesh, first);
+}
+
+void Batcher::AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine) {
+    const Vector3 direction{std::cos(shine.angle * kDegreesToRadians), std::sin(shine.angle * kDegreesToRadians), 0};
+    float low = std::numeric_limits<float>::max(), high = -low;
+    for (const Vertex& vertex : mesh.vertices) {
+        low = std::min(low, glm::dot(vertex.position, direction));
+        high = std::max(high, glm::dot(vertex.position, direction));
+    }
+    const float reach = (high - low) * shine.width / 2;
+    if (reach <= 0) return;
+    const float middle = Lerp(low - reach, high + reach, shine.position);
+    for (const Vertex& vertex : mesh.vertices) {
+        Vector3& effect = corners_[first++].effect;
+        effect.y = (glm::dot(vertex.position, direction) - middle) / reach;
+        effect.z = shine.brightness;
+    }
+}
+
+void Batcher::AddGlyphs(const Mesh& mesh, const Affine& transform, GlyphPage& page, const GlyphStyle& style,
+                        Color tint) {
+    if (mesh.indices.empty() || tint.a <= 0) return;
+    UseGlyphs(page);
+
+    const auto first = static_cast<std::uint32_t>(corners_.size());
+    const Affine toScreen = view_.toScreen * transform;
+    const float faceEdge = kGlyphEdge - style.dilate;
+    const Vector3 effect{faceEdge, faceEdge - style.outlineWidth, style.softness};
+    Tinter face(tint, Blend::Alpha);
+    Tinter outline(style.outlineColor.WithAlpha(style.outlineWidth > 0 ? style.outlineColor.a * tint.a : 0),
+                   Blend::Alpha);
+    for (const Vertex& vertex : mesh.vertices) {
+        corners_.push_back({toScreen.Point(vertex.position),
+                            {vertex.uv, 1},
+                            effect,
+                            face(vertex.color),
+                            outline({.a = vertex.color.a})});
+    }
+    Connect(mesh, first);
+}
+
+void Batcher::StartBatch() {
+    batches_.push_back({.firstIndex = static_cast<std::uint32_t>(indices_.size())});
+}
+
+void Batcher::UsePicture(const Texture& own, bool repeats) {
+    const auto differs = [&](const Batch& last) { return last.picture && (*last.picture != own || last.repeats != repeats); };
+    if (batches_.empty() || differs(batches_.back())) StartBatch();
+    if (batches_.back().picture) return;
+    batches_.back().picture = own;
+    batches_.back().repeats = repeats;
+}
+
+void Batcher::UseGlyphs(GlyphPage& page) {
+    if (batches_.empty() || (batches_.back().glyphs && batches_.back().glyphs != &page)) StartBatch();
+    batches_.back().glyphs = &page;
+}
+
+void Batcher::Connect(const Mesh& mesh, std::uint32_t first) {
+    const std::vector<std::uint32_t>& own = mesh.indices;
+    if (clip_) {
+        for (std::size_t i = 0; i + 2 < own.size(); i += 3) {
+            AddClipped(first + own[i], first + own[i + 1], first + own[i + 2]);
+        }
+    } else {
+        const auto added = indices_.insert(indices_.end(), own.begin(), own.end());
+        std::for_each(added, indices_.end(), [first](std::uint32_t& index) { index += first; });
+    }
+    batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
+}
+
+void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const auto crossed = [this](std::uint32_t index) { return SidesCrossed(corners_[index], *clip_); };
+    const unsigned byA = crossed(a), byB = crossed(b), byC = crossed(c);
+    if (byA & byB & byC) return;
+    if (!(byA | byB | byC)) {
+        indices_.insert(indices_.end(), {a, b, c});
+        return;
+    }
+
+    Polygon polygon{{corners_[a], corners_[b], corners_[c]}, 3};
+    for (int side = 0; side < 4; ++side) polygon = polygon.Cut(*clip_, side);
+    const auto first = static_cast<std::uint32_t>(corners_.size());
+    corners_.insert(corners_.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
+    for (std::uint32_t i = 2; i < polygon.count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+}
+
+}  // namespace engine

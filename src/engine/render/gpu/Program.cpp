@@ -1,0 +1,121 @@
+#include "engine/render/gpu/Program.h"
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/Batcher.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexSource = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 cornerUv;
+layout(location = 2) in vec3 cornerEffect;
+layout(location = 3) in vec4 cornerColor;
+layout(location = 4) in vec4 cornerOutline;
+uniform vec2 screenSize;
+out vec3 uv, effect;
+out vec4 color, outline;
+
+const float kNearest = 0.01;
+
+void main() {
+    uv = cornerUv;
+    effect = cornerEffect;
+    color = cornerColor;
+    outline = cornerOutline;
+    // There is no depth test: z only cuts off what lies behind a perspective camera.
+    gl_Position = vec4(2.0 * position.xy / screenSize - position.z, position.z - 2.0 * kNearest, position.z);
+})";
+
+constexpr const char* kFragmentSource = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture, glyphs;
+in vec3 uv, effect;
+in vec4 color, outline;
+out vec4 result;
+
+// Leaning to the larger mipmap level keeps shrunken pictures crisp.
+const float kLevelBias = -0.5;
+const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
+
+vec4 Picture() {
+    vec4 texel = texture(picture, uv.xy, kLevelBias);
+    vec4 tinted = texel * color;
+    tinted.rgb = mix(tinted.rgb, vec3(dot(tinted.rgb, kLuminance)), effect.x);
+    float shine = effect.z * smoothstep(0.0, 0.8, 1.0 - abs(effect.y));
+    return vec4(mix(tinted.rgb, max(tinted.rgb, tinted.a), shine), tinted.a);
+}
+
+vec4 Glyph() {
+    float depth = texture(glyphs, uv.xy / vec2(textureSize(glyphs, 0))).r;
+    float blur = 0.5 * length(vec2(dFdx(depth), dFdy(depth))) + effect.z + 1e-4;
+    // The blur must end within the field, or the glyph's whole quad would show.
+    vec2 reach = min(vec2(blur), max(effect.xy, 1e-4));
+    vec2 cover = clamp((depth - effect.xy) / (2.0 * reach) + 0.5, 0.0, 1.0);
+    if (effect.z > 0.0) cover = smoothstep(0.0, 1.0, cover);
+    return color * cover.x + outline * max(cover.y - cover.x, 0.0);
+}
+
+void main() {
+    vec4 asPicture = Picture(), asGlyph = Glyph();
+    result = uv.z > 0.5 ? asGlyph : asPicture;
+})";
+
+void Attach(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void Link(GLuint program) {
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 256> reason{};
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+    throw std::runtime_error(std::string("the graphics driver refuses the shader: ") + reason.data());
+}
+
+void DescribeCorners() {
+    using Corner = Batcher::Corner;
+    GLuint location = 0;
+    const auto describe = [&](GLint count, GLenum type, std::size_t offset) {
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Corner), reinterpret_cast<void*>(offset));
+        glEnableVertexAttribArray(location++);
+    };
+    describe(3, GL_FLOAT, offsetof(Corner, position));
+    describe(3, GL_FLOAT, offsetof(Corner, uv));
+    describe(3, GL_FLOAT, offsetof(Corner, effect));
+    describe(4, GL_UNSIGNED_BYTE, offsetof(Corner, color));
+    describe(4, GL_UNSIGNED_BYTE, offsetof(Corner, outline));
+}
+
+}  // namespace
+
+Program::Program() : id_(glCreateProgram()) {
+    Attach(id_, GL_VERTEX_SHADER, kVertexSource);
+    Attach(id_, GL_FRAGMENT_SHADER, kFragmentSource);
+    Link(id_);
+    glUseProgram(id_);
+    glUniform1i(glGetUniformLocation(id_, "picture"), kPictureUnit - GL_TEXTURE0);
+    glUniform1i(glGetUniformLocation(id_, "glyphs"), kGlyphUnit - GL_TEXTURE0);
+    screenSize_ = glGetUniformLocation(id_, "screenSize");
+    DescribeCorners();
+}
+
+Program::~Program() {
+    glDeleteProgram(id_);
+}
+
+void Program::SetScreenSize(Vector2 size) const {
+    glUniform2f(screenSize_, size.x, size.y);
+}
+
+}  // namespace engine

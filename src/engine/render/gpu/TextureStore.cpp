@@ -1,0 +1,78 @@
+#include "engine/render/gpu/TextureStore.h"
+
+#include <bit>
+
+namespace engine {
+namespace {
+
+/// About a millisecond of copying.
+constexpr std::size_t kAheadTexelsPerFrame = 256 * 1024;
+/// Bounds the atlas's memory on very large displays.
+constexpr int kMaxSheetSide = 8192;
+
+}  // namespace
+
+TextureStore::TextureStore(float scale) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    Atlas& atlas = Atlas::Instance();
+    atlas.Arrange(scale, std::min(maxSide, kMaxSheetSide));
+    stored_.resize(atlas.pictures().size());
+    sheet_.emplace(GpuTexture::Format::Rgba, atlas.size(), Atlas::kLevels);
+    rasterizer_.emplace(atlas);
+}
+
+void TextureStore::Prepare(std::span<const int> atlasPictures) {
+    for (const int index : atlasPictures) {
+        if (!stored_[index]) rasterizer_->Hurry(index);
+    }
+    for (const int index : atlasPictures) {
+        while (!stored_[index]) Store(rasterizer_->Wait());
+    }
+    for (std::size_t texels = 0; texels < kAheadTexelsPerFrame;) {
+        const auto ready = rasterizer_->Poll();
+        if (!ready) break;
+        texels += Store(*ready);
+    }
+    std::erase_if(own_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+std::size_t TextureStore::Store(const Rasterizer::Result& picture) {
+    const glm::ivec2 corner = Atlas::Instance().cell(picture.index).corner;
+    for (int level = 0; level < Atlas::kLevels; ++level) {
+        const Bitmap& bitmap = picture.levels[level];
+        sheet_->Write(level, corner >> level, {bitmap.width, bitmap.height}, bitmap.pixels.data());
+    }
+    stored_[picture.index] = true;
+    return picture.levels[0].pixels.size();
+}
+
+void TextureStore::BindPicture(const Texture& own, bool repeats) {
+    if (!own) return sheet_->Bind();
+    auto found = own_.find(own.data());
+    if (found == own_.end()) {
+        Bitmap bitmap = own.data()->Rasterize(Atlas::Instance().scale());
+        const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(bitmap.width, bitmap.height))));
+        found = own_.try_emplace(own.data(), GpuTexture::Format::Rgba, glm::ivec2(bitmap.width, bitmap.height), levels).first;
+        for (int level = 0; level < levels; ++level, bitmap = bitmap.Halved()) {
+            found->second.Write(level, {0, 0}, {bitmap.width, bitmap.height}, bitmap.pixels.data());
+        }
+    }
+    found->second.SetRepeats(repeats);
+}
+
+void TextureStore::BindGlyphs(GlyphPage& page) {
+    std::optional<GpuTexture>& texture = glyphPages_[page.id()];
+    const glm::ivec2 size{page.width(), page.height()};
+    GlyphPage::Rows rows = page.TakeChanges();
+    if (!texture || texture->size() != size) {
+        texture.emplace(GpuTexture::Format::OneChannel, size, 1);
+        rows = {0, size.y};
+    }
+    texture->Bind();
+    if (rows.first == rows.last) return;
+    texture->Write(0, {0, rows.first}, {size.x, rows.last - rows.first},
+                   &page.texels()[static_cast<std::size_t>(rows.first) * size.x]);
+}
+
+}  // namespace engine

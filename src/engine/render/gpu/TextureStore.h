@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/GlyphPage.h"
+#include "engine/render/gpu/GpuTexture.h"
+#include "engine/render/pictures/Rasterizer.h"
+
+namespace engine {
+
+/// Keeps on the graphics card what frames draw with: the atlas, textures of their own, and glyph pages.
+class TextureStore {
+public:
+    /// Lays the atlas out anew with `scale` texels a pixel.
+    explicit TextureStore(float scale);
+
+    /// Starts on every picture, so that later frames need not wait for theirs.
+    void LoadAhead() { rasterizer_->MakeAll(); }
+    /// Waits for the atlas pictures named, takes in a few others that are ready, and drops textures nobody holds.
+    void Prepare(std::span<const int> atlasPictures);
+
+    /// An empty texture stands for the atlas.
+    void BindPicture(const Texture& own, bool repeats);
+    void BindGlyphs(GlyphPage& page);
+
+private:
+    /// Returns the number of texels of the largest level.
+    std::size_t Store(const Rasterizer::Result& picture);
+
+    std::optional<GpuTexture> sheet_;
+    std::optional<Rasterizer> rasterizer_;
+    std::vector<bool> stored_;
+    std::map<std::weak_ptr<TextureData>, GpuTexture, std::owner_less<>> own_;
+    std::map<int, std::optional<GpuTexture>> glyphPages_;
+};
+
+}  // namespace engine

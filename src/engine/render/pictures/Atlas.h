@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/render/pictures/TextureData.h"
+
+namespace engine {
+
+/// The shipped pictures, and where each lies on the one sheet that they share. Laying out needs only their sizes.
+class Atlas {
+public:
+    /// Levels of the sheet's mipmap. Cells are aligned and padded so that no level mixes two pictures.
+    static constexpr int kLevels = 4;
+    static constexpr int kAlignment = 1 << (kLevels - 1);
+    static constexpr int kMargin = kAlignment / 2;
+
+    /// In texels from the sheet's top left, the margin included.
+    struct Cell {
+        glm::ivec2 corner, size;
+        /// The picture itself in the sheet's texture coordinates. Its height is negative: rows are stored top first.
+        Rect uv;
+    };
+
+    /// Reads the sizes of everything under `assets/pictures` on first use.
+    static Atlas& Instance();
+    Atlas();
+
+    /// By path below the folder, without extension.
+    const std::map<std::string, Texture, std::less<>>& byPath() const { return byPath_; }
+    /// By `TextureData::index`.
+    std::span<const Texture> pictures() const { return pictures_; }
+    const Texture& white() const { return pictures_.front(); }
+
+    /// Lays the sheet out with `scale` texels a pixel, or with fewer if a side would exceed `maxSide`.
+    void Arrange(float scale, int maxSide);
+    float scale() const { return scale_; }
+    glm::ivec2 size() const { return size_; }
+    const Cell& cell(int index) const { return cells_[index]; }
+
+private:
+    void Add(std::shared_ptr<TextureData> picture);
+    void Pack();
+
+    std::map<std::string, Texture, std::less<>> byPath_;
+    std::vector<Texture> pictures_;
+    std::vector<Cell> cells_;
+    float scale_ = 1;
+    glm::ivec2 size_;
+};
+
+}  // namespace engine

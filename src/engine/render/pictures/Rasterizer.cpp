@@ -1,0 +1,89 @@
+#include "engine/render/pictures/Rasterizer.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned kMaxWorkers = 3;
+/// Work ahead of use stops while this many results wait, which bounds their memory.
+constexpr std::size_t kMaxWaitingResults = 12;
+
+Rasterizer::Result Make(const Atlas& atlas, int index) {
+    const glm::ivec2 size = atlas.cell(index).size;
+    Rasterizer::Result result{index};
+    result.levels[0] = atlas.pictures()[index].data()->Rasterize(atlas.scale()).Extruded(Atlas::kMargin, size.x, size.y);
+    for (int level = 1; level < Atlas::kLevels; ++level) result.levels[level] = result.levels[level - 1].Halved();
+    return result;
+}
+
+}  // namespace
+
+Rasterizer::Rasterizer(const Atlas& atlas) : atlas_(atlas), begun_(atlas.pictures().size()) {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMaxWorkers);
+    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+Rasterizer::~Rasterizer() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+void Rasterizer::Hurry(int index) {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_front({index, true});
+    changed_.notify_all();
+}
+
+void Rasterizer::MakeAll() {
+    const std::lock_guard lock(mutex_);
+    for (int index = 0; index < std::ssize(begun_); ++index) jobs_.push_back({index, false});
+    changed_.notify_all();
+}
+
+std::optional<Rasterizer::Result> Rasterizer::Poll() {
+    const std::lock_guard lock(mutex_);
+    return results_.empty() ? std::nullopt : std::optional(TakeResult());
+}
+
+Rasterizer::Result Rasterizer::Wait() {
+    std::unique_lock lock(mutex_);
+    while (results_.empty() && HasUrgentJob()) DoNextJob(lock);
+    changed_.wait(lock, [this] { return !results_.empty(); });
+    return TakeResult();
+}
+
+Rasterizer::Result Rasterizer::TakeResult() {
+    Result result = std::move(results_.front());
+    results_.pop_front();
+    changed_.notify_all();
+    return result;
+}
+
+void Rasterizer::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] {
+            return stopping_ || HasUrgentJob() || (!jobs_.empty() && results_.size() < kMaxWaitingResults);
+        });
+        if (stopping_) return;
+        DoNextJob(lock);
+    }
+}
+
+void Rasterizer::DoNextJob(std::unique_lock<std::mutex>& lock) {
+    const int index = jobs_.front().index;
+    jobs_.pop_front();
+    if (begun_[index]) return;
+    begun_[index] = true;
+
+    lock.unlock();
+    Result result = Make(atlas_, index);
+    lock.lock();
+    results_.push_back(std::move(result));
+    changed_.notify_all();
+}
+
+}  // namespace engine
