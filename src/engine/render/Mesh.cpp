@@ -28,6 +28,16 @@ void Mesh::Clear() {
     indices.clear();
 }
 
+Rect Mesh::bounds() const {
+    if (vertices.empty()) return {};
+    Vector2 low = vertices.front().position, high = low;
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, Vector2(vertex.position));
+        high = glm::max(high, Vector2(vertex.position));
+    }
+    return Rect::Between(low, high);
+}
+
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c, d});

@@ -25,6 +25,8 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
 
     void Clear();
+    /// The upright rectangle around its vertices.
+    Rect bounds() const;
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
     /// Four corners in order around the quad, as the triangles 0 1 2 and 2 3 0.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);

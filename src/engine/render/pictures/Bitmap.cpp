@@ -1,15 +1,11 @@
 #include "engine/render/pictures/Bitmap.h"
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 
 #include <SDL_image.h>
 
 namespace engine {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Bitmap Read(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -91,6 +87,13 @@ Bitmap Bitmap::Extruded(int margin, int newWidth, int newHeight) const {
         for (int x = 0; x < newWidth; ++x) *out++ = at(std::clamp(x - margin, 0, width - 1), row);
     }
     return larger;
+}
+
+Surface Bitmap::AsSurface() const {
+    constexpr int kPixelBytes = sizeof(Color32);
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width, height, 8 * kPixelBytes,
+                                               width * kPixelBytes, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
 }
 
 Bitmap Bitmap::Halved() const {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
 
+struct SDL_Surface;
+
 namespace engine {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 /// Pixels with premultiplied alpha, top row first. Filtering them leaves no dark fringes.
 struct Bitmap {
@@ -26,6 +31,8 @@ struct Bitmap {
     Bitmap Extruded(int margin, int newWidth, int newHeight) const;
     /// The next smaller mipmap level.
     Bitmap Halved() const;
+    /// A view of these pixels for SDL to read.
+    Surface AsSurface() const;
 };
 
 }  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/gpu/Program.h"
+#include "engine/render/gpu/TextureStore.h"
+
+namespace engine {
+
+class Batcher;
+
+/// Draws the game into the bound framebuffer. One lives at a time, inside the life of its graphics context.
+class Painter {
+public:
+    enum class Loading { OnDemand, Ahead };
+
+    explicit Painter(Loading loading) : loading_(loading) {}
+
+    /// Gets the pictures ready for a virtual screen that is shown `zoom` times its size. `Paint` does so by itself.
+    void FitPictures(float zoom);
+    /// Fills `viewport` with the virtual screen and all else with black. Returns the number of draw calls.
+    int Paint(const Rect& viewport);
+
+private:
+    /// The vertex array and its two buffers, bound for as long as they live.
+    struct Buffers {
+        Buffers();
+        ~Buffers();
+        Buffers(const Buffers&) = delete;
+        Buffers& operator=(const Buffers&) = delete;
+
+        GLuint array = 0;
+        std::array<GLuint, 2> ids{};
+    };
+
+    int Submit(const Batcher& batcher);
+
+    Loading loading_;
+    Buffers buffers_;
+    Program program_;
+    /// Stands in where a batch has no glyphs.
+    GlyphPage blank_{1, 1};
+    std::optional<TextureStore> textures_;
+    float pictureScale_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/Screen.h"
+#include "engine/render/pictures/Bitmap.h"
+
+namespace engine {
+
+/// The game as it now looks, drawn with no display. The graphics driver is started by the first one taken.
+/// It is for programs that open no `Window`.
+struct Screenshot {
+    /// As a window of `size` would show it. Throws if there is no driver.
+    static Screenshot Take(glm::ivec2 size = Screen::size());
+    /// Writes a PNG file, or throws.
+    void Save(const std::filesystem::path& file) const;
+
+    Bitmap picture;
+    int drawCalls = 0;
+};
+
+}  // namespace engine
