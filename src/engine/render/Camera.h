@@ -8,6 +8,12 @@ namespace engine {
 
 struct View;
 
+struct Ray {
+    Vector3 origin;
+    /// Of length 1.
+    Vector3 direction{0, 0, 1};
+};
+
 /// Looks along its object's z axis, and fills the virtual screen. Its object's scale is ignored.
 class Camera : public Behaviour<Camera> {
 public:
