@@ -17,6 +17,7 @@ struct InputState {
     /// The pointer while nothing touches the screen.
     Touch hovering{.fingerId = Input::kMouse};
     float wheel = 0;
+    bool middlePressed = false;
     std::vector<KeyPress> keys;
     std::string composition;
 };
@@ -34,6 +35,10 @@ std::span<const Touch> Input::touches() {
 
 float Input::wheel() {
     return Lasting<InputState>().wheel;
+}
+
+bool Input::middlePressed() {
+    return Lasting<InputState>().middlePressed;
 }
 
 std::span<const KeyPress> Input::keys() {
@@ -79,6 +84,10 @@ void Input::TurnWheel(float notches) {
     Lasting<InputState>().wheel += notches;
 }
 
+void Input::PressMiddle() {
+    Lasting<InputState>().middlePressed = true;
+}
+
 void Input::PressKey(KeyPress key) {
     Lasting<InputState>().keys.push_back(std::move(key));
 }
@@ -93,6 +102,7 @@ void Input::EndFrame() {
     for (Touch& touch : input.touches) touch = {.fingerId = touch.fingerId, .position = touch.position, .down = true};
     input.hovering.delta = {};
     input.wheel = 0;
+    input.middlePressed = false;
     input.keys.clear();
 }
 

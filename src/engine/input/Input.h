@@ -41,6 +41,8 @@ public:
     static std::span<const Touch> touches();
     /// Notches turned; positive is away from the user.
     static float wheel();
+    /// The mouse's middle button has gone down.
+    static bool middlePressed();
     static std::span<const KeyPress> keys();
     /// What an input method has composed and not yet committed.
     static std::string_view composition();
@@ -54,6 +56,7 @@ public:
     static void Move(Vector2 position, int fingerId = kMouse);
     static void Release(Vector2 position, int fingerId = kMouse);
     static void TurnWheel(float notches);
+    static void PressMiddle();
     static void PressKey(KeyPress key);
     static void Compose(std::string text);
 

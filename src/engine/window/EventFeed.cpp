@@ -14,10 +14,11 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding kKeyBindings[] = {
-    {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_TAB, Key::Tab},       {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape},  {SDLK_a, Key::SelectAll, true},
-    {SDLK_c, Key::Copy, true},        {SDLK_x, Key::Cut, true},    {SDLK_v, Key::Paste, true},
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},       {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_TAB, Key::Tab},       {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_a, Key::SelectAll, true},   {SDLK_c, Key::Copy, true},
+    {SDLK_x, Key::Cut, true},   {SDLK_v, Key::Paste, true},
 };
 
 void TakeKey(const SDL_Keysym& pressed) {
@@ -29,6 +30,7 @@ void TakeKey(const SDL_Keysym& pressed) {
 
 void TakeButton(const SDL_MouseButtonEvent& event, Vector2 windowSize) {
     const Vector2 at = WindowToScreen({event.x, event.y}, windowSize);
+    if (event.button == SDL_BUTTON_MIDDLE && event.state == SDL_PRESSED) Input::PressMiddle();
     if (event.button != SDL_BUTTON_LEFT) return;
     if (event.state == SDL_PRESSED) {
         Input::Press(at);
