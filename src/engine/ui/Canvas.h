@@ -6,7 +6,7 @@ namespace engine {
 
 /// Shows the graphics on and below its object, above the world. A root canvas covers the screen, and below it world
 /// positions are the virtual screen's pixels. A disabled canvas hides its graphics.
-class Canvas : public Behaviour<Canvas, Widget> {
+class Canvas final : public Behaviour<Canvas, Widget> {
 public:
     /// When off, the pointer passes through its graphics; a canvas nested in it decides for itself.
     bool receivesPointer = true;

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Fades, or takes from the pointer, all that is on and below its object. Nested groups multiply.
-class CanvasGroup : public Behaviour<CanvasGroup> {
+class CanvasGroup final : public Behaviour<CanvasGroup> {
 public:
     /// When off, controls ignore the pointer but still stop it.
     bool interactable = true;

@@ -9,7 +9,7 @@ namespace engine {
 
 class Batcher;
 
-/// Something that a canvas draws and that the pointer can hit: `class Image : public Behaviour<Image, Graphic>`.
+/// Something that a canvas draws and that the pointer can hit. An object has one at most.
 class Graphic : public Widget {
 public:
     /// Its rectangle stops the pointer, even while it is transparent.

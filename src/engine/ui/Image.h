@@ -44,7 +44,7 @@ private:
     void Paint(Batcher& batcher, const Mesh& mesh, Color tint) override;
 
     Rect PictureRect() const;
-    void FillStraight(Mesh& mesh) const;
+    void AddFilled(Mesh& mesh) const;
 
     template <class T>
     void Change(T& setting, T value) {

@@ -38,7 +38,7 @@ protected:
 ///
 /// The pivot lies at the object's position, which stays the one truth: moving the object moves the rectangle.
 /// A new parent with `Keep::LocalPlace`, as a clone gets, keeps the anchored position.
-class RectTransform : public Behaviour<RectTransform> {
+class RectTransform final : public Behaviour<RectTransform> {
 public:
     /// Shares of the parent's rectangle, from (0, 0) at its lower left to (1, 1).
     Vector2 anchorMin() const { return anchorMin_; }
@@ -65,9 +65,9 @@ public:
     void SetOffsetMin(Vector2 min) { SetOffsets(min, offsetMax()); }
     void SetOffsetMax(Vector2 max) { SetOffsets(offsetMin(), max); }
 
-    Vector2 size() const { return sizeDelta_ + (anchorMax_ - anchorMin_) * frame_.size; }
+    Vector2 size() const { return sizeDelta_ + AnchorSpan(); }
     /// Whatever the anchors. `axis` is 0 for the width and 1 for the height.
-    void SetSize(Vector2 size) { SetSizeDelta(size - (anchorMax_ - anchorMin_) * frame_.size); }
+    void SetSize(Vector2 size) { SetSizeDelta(size - AnchorSpan()); }
     void SetSizeAlong(int axis, float length);
 
     /// Pins it, with anchors and pivot at `anchor`, `position` away from that place in the parent.
@@ -90,11 +90,13 @@ private:
     void OnParentChanged(bool keptWorldPlace) override;
 
     Rect ParentRect() const;
+    Vector2 AnchorSpan() const { return (anchorMax_ - anchorMin_) * frame_.size; }
+    /// Where the pivot lies at an anchored position of zero.
     Vector2 AnchorPoint() const;
     void Follow(const Rect& frame);
     void Settle(const Rect& before, Vector2 anchoredPosition);
-    void MoveChildren() const;
-    void TellListeners() const;
+    /// Lets children and listeners know of a new rectangle.
+    void Spread() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
