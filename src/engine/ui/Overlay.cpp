@@ -111,11 +111,12 @@ private:
         }
     }
 
-    /// Asked of every object of the world, where a cast for each component would cost more than all the rest.
     static bool HasCanvas(const Object& object) {
         return std::ranges::any_of(object.components(), [](const auto& each) { return As<Canvas>(*each) != nullptr; });
     }
 
+    /// For final types. It is asked of every component in the world, where a `dynamic_cast` would cost more than all
+    /// the rest; the program is linked as one piece, so a type has one descriptor.
     template <class T>
     static const T* As(const Component& component) {
         return &typeid(component) == &typeid(T) ? static_cast<const T*>(&component) : nullptr;
