@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,7 @@ void Loop::Step(double seconds) {
 
     // Physics, then the pointer.
     Physics::Step();
+    Pointer::Step();
 
     // The game's own turn: components, then tweens, then tasks, which may be awaiting a tween.
     Lifecycle::RunFrame();
