@@ -12,6 +12,7 @@
 #include "engine/store/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ void Loop::Step(double seconds) {
     ClearAway();
 
     // What follows from where things now are: layout, particles, trails.
+    Layout::Step();
 
     Input::EndFrame();
     Preferences::Maintain();

@@ -19,21 +19,15 @@ void Lettering::ShrinkToFit(int minFontSize) {
     Restyle(&TextStyle::minFontSize, minFontSize);
 }
 
-void Lettering::SetDecoration(const TextDecoration& decoration) {
-    if (decoration == decoration_) return;
-    decoration_ = decoration;
-    OnLetteringChanged(Change::Looks);
-}
-
 void Lettering::SetOutline(Color color, float width) {
-    TextDecoration decoration = decoration_;
-    decoration.outlineColor = color;
-    decoration.outlineWidth = width;
-    SetDecoration(decoration);
+    decoration_.outlineColor = color;
+    decoration_.outlineWidth = width;
 }
 
 void Lettering::SetShadow(Color color, Vector2 offset, float softness) {
-    SetDecoration({decoration_.outlineColor, decoration_.outlineWidth, color, offset, softness});
+    decoration_.shadowColor = color;
+    decoration_.shadowOffset = offset;
+    decoration_.shadowSoftness = softness;
 }
 
 const TextLayout& Lettering::measured() const {
@@ -53,7 +47,7 @@ const TextLayout& Lettering::layout() const {
 void Lettering::Invalidate() {
     isMeasured_ = false;
     arrangedIn_.reset();
-    OnLetteringChanged(Change::Size);
+    OnLetteringChanged();
 }
 
 }  // namespace engine

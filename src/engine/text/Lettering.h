@@ -37,9 +37,9 @@ public:
     void ShrinkToFit(int minFontSize);
 
     const TextDecoration& decoration() const { return decoration_; }
-    void SetDecoration(const TextDecoration& decoration);
+    void SetDecoration(const TextDecoration& decoration) { decoration_ = decoration; }
     Color outlineColor() const { return decoration_.outlineColor; }
-    void SetOutlineColor(Color color) { SetOutline(color, decoration_.outlineWidth); }
+    void SetOutlineColor(Color color) { decoration_.outlineColor = color; }
     /// Lengths are shares of the font size: an outline of 0.1 is a thick one.
     void SetOutline(Color color, float width);
     void SetShadow(Color color, Vector2 offset = TextDecoration().shadowOffset,
@@ -53,8 +53,6 @@ public:
     bool Overflows() const { return layout().overflowed(); }
 
 protected:
-    enum class Change { Looks, Size };
-
     Lettering() = default;
     Lettering(const Lettering&) = default;
     Lettering& operator=(const Lettering&) = default;
@@ -65,7 +63,8 @@ protected:
 
     /// Where the text goes, in its own space.
     virtual Rect TextBox() const = 0;
-    virtual void OnLetteringChanged(Change change) = 0;
+    /// The text or its style has changed. The decoration is no part of a mesh, so its changes are not told.
+    virtual void OnLetteringChanged() = 0;
 
 private:
     template <class T>
