@@ -73,6 +73,18 @@ TEST_F(GraphicTest, FillsCoverTheirShareOnTheirSide) {
     }
 }
 
+TEST_F(GraphicTest, AStretchedImageCanKeepItsSpritesProportionsOrTakeItsSize) {
+    const Sprite round = Sprite::Load("orbs/plum");
+    image.SetSprite(round);
+    image.rectTransform().Stretch();
+    image.SetPreserveAspect(true);
+    EXPECT_NEAR(AreaWithin(image.mesh(), {{-540, -540}, {1080, 1080}}), 1080 * 1080, 1);
+
+    image.SetNativeSize();
+    EXPECT_EQ(image.rectTransform().size(), round.size());
+    EXPECT_EQ(CenterOf(box), CenterOf(canvas));
+}
+
 TEST_F(GraphicTest, AShadowKeepsItsOwnColourAndFadesWithItsGraphic) {
     auto& shadow = box.Add<Shadow>();
     shadow.SetEffectColor(Color::Rgb(0x0000FF));
