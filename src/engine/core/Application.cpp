@@ -14,6 +14,8 @@ struct Signals {
 
 }  // namespace
 
+bool Application::developmentBuild = PLUM_DEVELOPMENT;
+
 std::string_view Application::version() {
     return PLUM_VERSION;
 }

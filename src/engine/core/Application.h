@@ -10,6 +10,8 @@ namespace engine {
 class Application {
 public:
     static std::string_view version();
+    /// Set in a Debug build, which shows mistakes that a player should not see.
+    static bool developmentBuild;
 
     /// Asks the loop to end after this frame.
     static void Quit() { quitRequested_ = true; }

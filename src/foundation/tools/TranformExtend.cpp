@@ -25,7 +25,7 @@ Ref<Object> GetLastChild(Ref<Object> transform) {
 
 void SortChildrenByName(Ref<Object> transform, bool reverse) {
     auto children = transform->CopyChildren();
-    std::ranges::stable_sort(children, [reverse](const Ref<Object>& a, const Ref<Object>& b) {
+    std::ranges::sort(children, [reverse](const Ref<Object>& a, const Ref<Object>& b) {
         const int order = Culture::Current().Compare(a->name, b->name);
         return reverse ? order > 0 : order < 0;
     });
