@@ -10,7 +10,9 @@ void IdleStack::Shelve(Object& object, const Ref<Object>& holder) {
 
 Object& IdleStack::TakeOut(const Object& model, const Ref<Object>& holder) {
     Ref<Object> idle;
-    for (; !idle && !objects_.empty(); objects_.pop_back()) idle = objects_.back();
+    for (; !idle && !objects_.empty(); objects_.pop_back()) {
+        if (objects_.back() && !objects_.back()->doomed()) idle = objects_.back();
+    }
     Object& copy = idle ? *idle : model.Clone(holder);
     copy.SetActive(true);
     copy.SetParent(holder);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/text/TextMesh.h"
+#include "foundation/i18n/LocalisedLettering.h"
+
+namespace foundation {
+
+/// Localises the world text on its object.
+class I18NTextMesh : public Behaviour<I18NTextMesh, LocalisedLettering> {
+private:
+    Ref<Lettering> FindText() const override { return object().Get<TextMesh>(); }
+    TextAnchor Aligned(TextAnchor own, TextAlignment alignment) const override { return InColumn(own, alignment); }
+};
+
+}  // namespace foundation

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "kit/Floor.h"
+
+namespace kit {
+
+/// Gives its object a number of cells, for a layout group to arrange.
+class UILayoutFill : public Behaviour<UILayoutFill> {
+public:
+    /// When unset the first child serves, and stays one of the cells.
+    Ref<Object> fillTemplate;
+    /// Fills to `maxCount` when it wakes.
+    bool fillAwake = true;
+    int maxCount = 8;
+
+    /// With too few children it adds clones, each as active as the template, and leaves the others as they are.
+    /// Otherwise it shows the first `count` and hides the rest.
+    void FillChild(int count);
+    /// Visits the active children, and numbers them from 0.
+    void ForEachChild(const std::function<void(int index, Object& child)>& callback) const;
+
+private:
+    void Wake() override;
+};
+
+}  // namespace kit
