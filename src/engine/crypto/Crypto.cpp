@@ -79,11 +79,7 @@ std::string ToBase64(std::string_view bytes, Base64Form form) {
 std::string FromBase64(std::string_view text, Base64Form form) {
     std::string clean(text);
     std::erase_if(clean, [](char sign) { return sign == ' ' || sign == '\t' || sign == '\r' || sign == '\n'; });
-    if (form == Base64Form::UrlSafe) {
-        std::ranges::replace(clean, '-', '+');
-        std::ranges::replace(clean, '_', '/');
-        clean.append((4 - clean.size() % 4) % 4, '=');
-    }
+    if (form == Base64Form::UrlSafe) clean = ToStandardBase64(clean);
     // OpenSSL takes padding anywhere for zeros, and trims a trailing '-'.
     const std::size_t padding = clean.size() - std::min(clean.find('='), clean.size());
     const bool wellFormed = clean.size() % 4 == 0 && padding <= 2 && (padding == 0 || clean.back() == '=') &&
@@ -95,6 +91,13 @@ std::string FromBase64(std::string_view text, Base64Form form) {
     }
     bytes.resize(bytes.size() - padding);
     return bytes;
+}
+
+std::string ToStandardBase64(std::string_view urlSafe) {
+    std::string text(urlSafe);
+    std::ranges::replace(text, '-', '+');
+    std::ranges::replace(text, '_', '/');
+    return text.append((4 - text.size() % 4) % 4, '=');
 }
 
 }  // namespace engine

@@ -29,5 +29,7 @@ enum class Base64Form {
 std::string ToBase64(std::string_view bytes, Base64Form form = Base64Form::Standard);
 /// Skips white space.
 std::string FromBase64(std::string_view text, Base64Form form = Base64Form::Standard);
+/// Rewrites the URL-safe form without decoding it.
+std::string ToStandardBase64(std::string_view urlSafe);
 
 }  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/net/Web.h"
+#include "server/Floor.h"
+
+namespace server {
+
+/// One exchange with the game's server, attempted up to four times in a row.
+class Http {
+public:
+    /// What an exchange answers when every attempt has failed.
+    static constexpr std::string_view kFailure = "-1";
+
+    Task<std::string> Get(std::string address) { return Exchange(std::move(address), std::nullopt); }
+    Task<std::string> Post(std::string address, std::string body) { return Exchange(std::move(address), std::move(body)); }
+    /// Downloads the IP information. Only an empty answer is asked for again: a failed download throws.
+    Task<std::string> GetIp();
+
+    /// Adds `requestHeader` and the access token, if there is one.
+    void SetHeader(WebRequest& request) const;
+
+    static void LogData(std::string_view type, std::string_view address, std::string_view data);
+    static void LogData(std::string_view type, std::string_view address, std::same_as<bool> auto data) {
+        LogData(type, address, data ? "True" : "False");
+    }
+
+    std::vector<std::pair<std::string, std::string>> requestHeader = {
+        {"Content-Type", "application/json;charset=utf-8"}, {"Accept", "application/json;charset=utf-8"}};
+
+private:
+    Task<std::string> Exchange(std::string address, std::optional<std::string> body);
+};
+
+}  // namespace server

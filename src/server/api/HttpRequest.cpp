@@ -1,0 +1,213 @@
+#include "server/api/HttpRequest.h"
+
+#include <algorithm>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "server/account/DNDataManager.h"
+#include "server/analytics/ThinkingAnalyticsManager.h"
+#include "server/config/DNAdConfigManager.h"
+#include "server/config/ServerSettings.h"
+
+namespace server {
+namespace {
+
+/// Twice what the four attempts of a login can take.
+constexpr double kTokenWaitSeconds = 120;
+
+bool IsSecret(const std::string& name) {
+    return name == "accessToken" || name.ends_with("AppKey");
+}
+
+JsonValue WithoutSecrets(const JsonValue& value) {
+    if (value.IsList()) {
+        JsonValue::Items items = value.items();
+        for (JsonValue& item : items) item = WithoutSecrets(item);
+        return items;
+    }
+    if (!value.IsObject()) return value;
+    JsonValue::Members members;
+    for (const auto& [name, member] : value.members()) {
+        members.emplace_back(name, IsSecret(name) ? JsonValue("***") : WithoutSecrets(member));
+    }
+    return members;
+}
+
+/// The token goes into a header, where a line break would let the server add headers of its own.
+bool HasUsableToken(const LoginResponseData& answer) {
+    return answer.data && answer.data->accessToken &&
+           std::ranges::none_of(*answer.data->accessToken, [](unsigned char sign) { return sign < ' '; });
+}
+
+}  // namespace
+
+struct HttpRequest::Call {
+    const char* path;
+    /// The plain text of a POST.
+    std::optional<std::string> body;
+    bool needsToken = true;
+    bool needsData = true;
+    bool logged = true;
+};
+
+HttpRequest& HttpRequest::I() {
+    return Lasting<HttpRequest>();
+}
+
+const std::string& HttpRequest::baseUrl() const {
+    return ServerSettings::Current().baseUrl;
+}
+
+const std::string& HttpRequest::aesKey() const {
+    return ServerSettings::Current().aesKey;
+}
+
+std::string HttpRequest::urlBase() const {
+    auto& device = DNDataManager::Instance().deviceInfo;
+    return fmt::format("?svn={}&bundle={}&info={}", DeviceInfo::kProtocolVersion,
+                       DNAdConfigManager::Instance().PackageName(),
+                       device ? DeviceInfo::AesEncrypt(*device, aesKey()) : "");
+}
+
+const std::optional<std::string>& HttpRequest::access_token() const {
+    return DNDataManager::Instance().access_token();
+}
+
+void HttpRequest::SetAccessToken(std::optional<std::string> token) {
+    DNDataManager::Instance().SetAccessToken(std::move(token));
+}
+
+std::string HttpRequest::GetMD5_32(std::string_view text) {
+    return DeviceInfo::GetMD5_32(text);
+}
+
+Task<bool> HttpRequest::AwaitToken() const {
+    const double deadline = Clock::unscaledTime() + kTokenWaitSeconds;
+    co_await Until([this, deadline] {
+        return access_token() || Clock::unscaledTime() >= deadline ||
+               std::ranges::none_of(logins_, &Task<std::string>::running);
+    });
+    co_return access_token().has_value();
+}
+
+Task<std::string> HttpRequest::Exchange(Call call) {
+    if (call.needsToken && !co_await AwaitToken()) {
+        Log::Error("{} is not sent: there is no access token", call.path);
+        co_return std::string(Http::kFailure);
+    }
+    if (call.body) call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false);
+    const std::string address = baseUrl() + call.path + urlBase();
+    const Task<std::string> exchange = call.body ? http_.Post(address, *call.body) : http_.Get(address);
+    co_return co_await exchange;
+}
+
+template <class Response>
+std::optional<Response> HttpRequest::Read(const Call& call, const std::string& answer,
+                                          std::optional<Response> returnData) const {
+    if (answer == Http::kFailure) return returnData;
+    try {
+        const std::string text = DeviceInfo::AesDecrypt(answer, aesKey());
+        std::optional<Response> record = FromJson<Response>(text);
+        if (!record) return record;
+        if (call.logged && Log::enabled()) Log::Info("{}", WithoutSecrets(JsonValue::Parse(text)).ToText());
+        if (call.needsData && record->code == ResultCode::kSuccess && !record->data) throw JsonError("data is missing");
+        return record;
+    } catch (const std::runtime_error& error) {
+        Log::Error("The answer to {} cannot be read: {}", call.path, error.what());
+        return returnData;
+    }
+}
+
+template <class Response>
+Reply<Response> HttpRequest::Ask(Call call, std::optional<Response> returnData) {
+    const std::string answer = co_await Exchange(call);
+    co_return Read(call, answer, std::move(returnData));
+}
+
+Reply<LoginResponseData> HttpRequest::Login(std::optional<LoginResponseData> returnData) {
+    const Call call{.path = "/user/login", .body = "", .needsToken = false, .logged = false};
+    const Task<std::string> exchange = Exchange(call);
+    std::erase_if(logins_, [](const auto& login) { return !login.running(); });
+    logins_.push_back(exchange);
+    const std::string answer = co_await exchange;
+    ThinkingAnalyticsManager::I->TrackServerLoginEvent();
+    if (answer == Http::kFailure) co_return returnData;
+
+    const auto record = Read<LoginResponseData>(call, answer, std::nullopt);
+    if (record && HasUsableToken(*record)) {
+        SetAccessToken(record->data->accessToken);
+        co_return record;
+    }
+    Log::Error("The login brought no usable access token");
+    ThinkingAnalyticsManager::I->TrackServerLoginFailEvent();
+    // A refusal still has to be judged, whereas a success without a token is none.
+    co_return record && record->code != ResultCode::kSuccess ? record : returnData;
+}
+
+Reply<InfoResponseData> HttpRequest::GetUserInfo(std::optional<InfoResponseData> returnData) {
+    return Ask({.path = "/user/info", .needsToken = false}, std::move(returnData));
+}
+
+Reply<WithdrawalOrderQueryResponseData> HttpRequest::WithdrawalOrderQuery(
+    const WithdrawalOrderQueryRequestData& data, std::optional<WithdrawalOrderQueryResponseData> returnData) {
+    return Ask({.path = "/withdrawal/order/query", .body = ToJson(data), .needsToken = false, .logged = false},
+               std::move(returnData));
+}
+
+Reply<IpInfoResponseData> HttpRequest::IpInfo(std::optional<IpInfoResponseData> returnData) {
+    const std::string answer = co_await http_.GetIp();
+    if (answer == Http::kFailure) co_return returnData;
+    try {
+        const IpInfoResponseData wrapper{{}, FromJson<server::IpInfo>(answer)};
+        Log::Info("{}", answer);
+        Log::Info("{}", ToJson(wrapper));
+        co_return wrapper;
+    } catch (const JsonError& error) {
+        Log::Error("The IP information cannot be read: {}", error.what());
+        co_return returnData;
+    }
+}
+
+Reply<ChangeCountryResponseListData> HttpRequest::GetChangeCountryList(
+    std::optional<ChangeCountryResponseListData> returnData) {
+    return Ask({.path = "/user/changeCountryList"}, std::move(returnData));
+}
+
+Reply<ChangeCountryResponseData> HttpRequest::ChangeCountry(const ChangeCountryRequestData& data) {
+    return Ask<ChangeCountryResponseData>({.path = "/user/changeCountry", .body = ToJson(data), .needsData = false}, {});
+}
+
+Reply<RewardResponseData> HttpRequest::Reward(const RewardRequestData& data,
+                                              std::optional<RewardResponseData> returnData) {
+    return Ask({.path = "/reward/imp", .body = ToJson(data)}, std::move(returnData));
+}
+
+Reply<WithdrawalResponseData> HttpRequest::Withdrawal(const WithdrawalRequestData& data,
+                                                      std::optional<WithdrawalResponseData> returnData) {
+    return Ask({.path = "/withdrawal/obtain", .body = ToJson(data), .needsData = false}, std::move(returnData));
+}
+
+Reply<WithdrawalRecordResponseData> HttpRequest::WithdrawalRecord(
+    const WithdrawalRecordRequestData& data, std::optional<WithdrawalRecordResponseData> returnData) {
+    return Ask({.path = "/withdrawal/record", .body = ToJson(data)}, std::move(returnData));
+}
+
+Reply<WithdrawalInfoResponseData> HttpRequest::WithdrawalInfo(std::optional<WithdrawalInfoResponseData> returnData) {
+    return Ask({.path = "/withdrawal/info"}, std::move(returnData));
+}
+
+Reply<ADStrategyResponseData> HttpRequest::Strategy(ADStrategyRequestData data,
+                                                    std::optional<ADStrategyResponseData> returnData) {
+    // With the test switch on, any good answer will do, so the caller looks for the payload.
+    const Call call{.path = "/st", .body = ToJson(data), .needsData = false};
+    const std::string answer = co_await Exchange(call);
+    if (answer != Http::kFailure) ThinkingAnalyticsManager::I->TrackServerStEvent();
+    co_return Read(call, answer, std::move(returnData));
+}
+
+Reply<ProductReferralResponseData> HttpRequest::ProductReferral(std::optional<ProductReferralResponseData> returnData) {
+    return Ask({.path = "/common/productReferral/get"}, std::move(returnData));
+}
+
+}  // namespace server

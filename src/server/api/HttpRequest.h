@@ -1,0 +1,56 @@
+#pragma once
+
+#include "server/api/Http.h"
+#include "server/api/IHttpWrapper.h"
+
+namespace server {
+
+/// The client of the game's server: addresses, the wait for a token, and the encrypted bodies.
+///
+/// An endpoint answers `returnData` when the server cannot be reached, when its answer cannot be read, and when a good
+/// answer lacks the payload that it is asked for. An empty answer gives nothing.
+class HttpRequest {
+public:
+    static HttpRequest& I();
+
+    const std::string& baseUrl() const;
+    const std::string& aesKey() const;
+    /// The query of a request. Each call stamps the device record anew.
+    std::string urlBase() const;
+    const std::optional<std::string>& access_token() const;
+    void SetAccessToken(std::optional<std::string> token);
+    static std::string GetMD5_32(std::string_view text);
+
+    // These need no token.
+    Reply<LoginResponseData> Login(std::optional<LoginResponseData> returnData = {});
+    Reply<InfoResponseData> GetUserInfo(std::optional<InfoResponseData> returnData = {});
+    Reply<WithdrawalOrderQueryResponseData> WithdrawalOrderQuery(const WithdrawalOrderQueryRequestData& data, std::optional<WithdrawalOrderQueryResponseData> returnData = {});
+    Reply<IpInfoResponseData> IpInfo(std::optional<IpInfoResponseData> returnData = {});
+
+    // These wait for a token while a login is under way. If none comes, the server counts as not reached.
+    Reply<ChangeCountryResponseListData> GetChangeCountryList(std::optional<ChangeCountryResponseListData> returnData = {});
+    Reply<ChangeCountryResponseData> ChangeCountry(const ChangeCountryRequestData& data);
+    Reply<RewardResponseData> Reward(const RewardRequestData& data, std::optional<RewardResponseData> returnData = {});
+    Reply<WithdrawalResponseData> Withdrawal(const WithdrawalRequestData& data, std::optional<WithdrawalResponseData> returnData = {});
+    Reply<WithdrawalRecordResponseData> WithdrawalRecord(const WithdrawalRecordRequestData& data, std::optional<WithdrawalRecordResponseData> returnData = {});
+    Reply<WithdrawalInfoResponseData> WithdrawalInfo(std::optional<WithdrawalInfoResponseData> returnData = {});
+    Reply<ADStrategyResponseData> Strategy(ADStrategyRequestData data, std::optional<ADStrategyResponseData> returnData = {});
+    Reply<ProductReferralResponseData> ProductReferral(std::optional<ProductReferralResponseData> returnData = {});
+
+private:
+    struct Call;
+
+    template <class Response>
+    Reply<Response> Ask(Call call, std::optional<Response> returnData);
+    template <class Response>
+    std::optional<Response> Read(const Call& call, const std::string& answer, std::optional<Response> returnData) const;
+    /// The answer as it came, or `Http::kFailure`.
+    Task<std::string> Exchange(Call call);
+    Task<bool> AwaitToken() const;
+
+    Http http_;
+    /// The exchanges that may bring a token.
+    std::vector<Task<std::string>> logins_;
+};
+
+}  // namespace server

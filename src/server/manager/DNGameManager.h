@@ -1,0 +1,183 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <span>
+
+#include "engine/core/Component.h"
+#include "engine/core/Signal.h"
+#include "engine/render/Sprite.h"
+#include "server/api/IHttpWrapper.h"
+
+namespace server {
+
+/// The downloaded pictures of one country.
+struct SpriteData {
+    std::string countryName;
+    /// Its flag; empty until that has been loaded.
+    Sprite sprite;
+    /// Its providers' logos, in the order in which they arrived, and the addresses that they came from.
+    std::vector<Sprite> spritePay;
+    std::set<std::string> payAddresses;
+};
+
+/// The resident manager of the server connection. It runs the start-up, judges every answer, claims rewards, and keeps
+/// what the ad and cash screens share. Each group below is defined in the file that it names.
+class DNGameManager : public Behaviour<DNGameManager> {
+public:
+    static constexpr const char* kObjectName = "DNGameManager";
+    static inline Ref<DNGameManager> I;
+
+    /// Makes the object that carries this manager and the analytics component for the rest of the process, unless it
+    /// is there already.
+    static void AddResident();
+
+    /// Closes the overlay, shows the notice if asked to, keeps the server's time, and acts on the code: it logs in
+    /// again or stops the game where the server says so. True only for an answer that reports success.
+    bool HandlePublicResponse(const PublicResponseData* answer, bool isShowMsg);
+    template <class Response>
+    bool HandlePublicResponse(const std::optional<Response>& answer, bool isShowMsg) {
+        return HandlePublicResponse(answer ? &*answer : nullptr, isShowMsg);
+    }
+    /// Shows the overlay that stays until the next answer is judged.
+    void OpenLoading();
+
+    std::string placement_idInterAd() const;
+    std::string placement_idRewardAd() const;
+    std::string placement_idBannerAd() const;
+    /// Shows a plain interstitial, if earning is on and the pacing allows.
+    void ShowInterAd();
+
+    /// "DEFAULT" on a device without such a service, "none" if the service has no id.
+    static std::string GetAdvertisingId();
+    static std::string getGUID();
+    static float CalculateTotalLength(std::span<const Vector3> path);
+    static bool IsClickUI();
+    static void LogData(std::string_view strType, std::string_view url, std::string_view data);
+
+    /// The server's time in its last answer.
+    std::int64_t st = 0;
+    /// The loader may open the game scene.
+    bool isStartGame = false;
+    /// The server has forbidden the game's use.
+    bool isPauseGame = false;
+    // The saved strategy's switches, as of the start-up or the last good fetch.
+    bool earningSwitch = false;
+    bool isDsaSw = false;
+    std::string currencyCode = "CNY";
+    std::string countrycode;
+
+    // Kept here for the ad layer and the cash screens.
+    bool isEffectiveClick = false;
+    /// The balance display shows the cash amount beside the coins.
+    bool isMap = false;
+    int curNumber = 0;
+    std::optional<MaxCustomData> maxCustomData;
+    ChangeCountryListData changeCountryListData;
+    std::vector<Sprite> CacheCountryTexture;
+
+    // StartUp.cpp
+
+    /// The first login. However it ends, the game may start; after a failure, with earning off.
+    Task<> Login();
+    /// Resumes a saved login. The game may start before any request is made.
+    Task<> InitAd();
+    /// Drops the token and asks for a new one, ten times at most. If that fails, this launch tries no more.
+    Task<> ResetLogin();
+    Task<> GetWithdrawalInfo();
+    Task<> GetProductReferral();
+
+    const LoginResponseData& loginResponseData() const { return loginResponseData_; }
+    /// Also takes over the balances, the codes and the time.
+    void SetLoginResponseData(LoginResponseData answer);
+    /// The last good answer.
+    std::optional<WithdrawalInfoResponseData> withdrawalInfoResponseData;
+    std::optional<ProductReferralListData> productDataList;
+
+    // Strategy.cpp
+
+    /// Fetches the strategy, and saves it if it is good.
+    Task<> ADStrategy(ADStrategyRequestData data);
+    /// The same, and then tells the main screen whether to show its box.
+    Task<> GetADStrategy(ADStrategyRequestData data);
+    /// Saves the strategy's app keys. After the start-up, a first key starts its network and a changed one asks for a restart.
+    void ResetADInit();
+
+    // RewardClaim.cpp
+
+    /// Claims `rewardRequestData`, shows the grant, and answers the screen that asked for the ad once the popup has
+    /// closed. While earning is off it only answers yes.
+    Task<> AdReward();
+    Task<> GetAdReward() { return AdReward(); }
+
+    /// How a claim ended, before any popup opens. It has the form of a `CoinsChangedCallback`.
+    static inline Signal<bool, const std::optional<RewardResponseData>&> CoinsChanged;
+    /// The next claim, as the ad layer has filled it in.
+    RewardRequestData rewardRequestData;
+    /// The next claim is the popup's second grant.
+    bool isDoubleBtnAd = false;
+    /// The last answer that had a payload.
+    const RewardResponseData& rewardResponseData() const { return rewardResponseData_; }
+    /// Also takes over each balance that is a number.
+    void SetRewardResponseData(RewardResponseData answer);
+
+    // Attribution.cpp
+
+    /// For every full-screen ad that starts showing. The installation's first one starts attribution.
+    void StartReported();
+    /// Counts a rewarded view, and marks the milestones.
+    void AdRewardTenjin();
+    void TenjinConnect();
+    /// Sends the device's flags to analytics.
+    void EventTa();
+    void SubscribeImpressions();
+    /// Reconnects while the ad network is unknown and the installation has connects left, then starts the reporters.
+    Task<> GetAttributionInfo();
+    // Each copies one attribution value into a user property, or "unKnow" if it does not come.
+    Task<> Ad_network() { return ReportAttribution("ad_network"); }
+    Task<> Campaign_Id() { return ReportAttribution("campaign_id"); }
+    Task<> Campaign_NameAsync() { return ReportAttribution("campaign_name"); }
+    Task<> Creative_NameAsync() { return ReportAttribution("creative_name"); }
+    Task<> Site_IdAsync() { return ReportAttribution("site_id"); }
+    Task<> Advertising_id() { return ReportAttribution("advertising_id"); }
+    static bool IsVPNAndEmulator();
+
+    std::map<std::string, std::string> tenjinProperties;
+    /// Rewarded views of this launch.
+    int adRewardTenjin = 0;
+
+    // Icons.cpp. A loader always downloads, even what is cached. On failure its callback gets an empty sprite.
+
+    using IconCallback = std::function<void(bool success, Sprite sprite)>;
+    /// A provider's logo. The callback runs before the logo is cached.
+    Task<> StartLoadCountryIconPay(std::string iconURL, std::string countryCode, IconCallback action = {});
+    /// A flag. The callback runs before the flag is cached.
+    Task<> StartLoadCountryIcon(std::string iconURL, std::string countryCode, IconCallback action = {});
+    /// A referred product's icon. The callback runs after the icon is cached.
+    Task<> StartLoadProductIcon(std::string iconURL, std::string productCode, IconCallback action = {});
+
+    /// By country code.
+    std::map<std::string, SpriteData> spList;
+    /// By product title.
+    std::map<std::string, Sprite> proList;
+
+private:
+    void Wake() override;
+    void Start() override;
+    void OnLateFrame() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    Task<bool> LogInAndStartAds();
+    void StartWithoutLogin();
+    static ADStrategyResponseData FallbackStrategy();
+    void ResumeAttribution();
+    Task<> ReportAttribution(std::string key);
+
+    LoginResponseData loginResponseData_;
+    RewardResponseData rewardResponseData_;
+    bool isResetLoging_ = false;
+    bool isTenJinConnecting_ = false;
+};
+
+}  // namespace server
