@@ -1,9 +1,9 @@
 #include "server/account/DNDataManager.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Lasting.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/store/Preferences.h"
 #include "foundation/saves/SaveManager.h"
 #include "platform/Device.h"
 #include "server/device/DateTimeExtend.h"
@@ -18,12 +18,7 @@ constexpr int kCidRandomLetters = 4;
 }  // namespace
 
 void DNDataManager::Load() {
-    try {
-        SaveManager::Instance().Load(kSaveKey, mData);
-    } catch (const JsonError& error) {
-        Log::Error("The saved account cannot be read ({}), and is kept under {}", error.what(), kUnreadableKey);
-        Preferences::SetText(kUnreadableKey, Preferences::GetText(std::string(kSaveKey) + DNDataSave::kFullName));
-    }
+    SaveManager::Instance().LoadOrSetAside(kSaveKey, mData);
 }
 
 void DNDataManager::Save() {
@@ -52,7 +47,8 @@ const std::string& DNDataManager::cid() {
 std::string DNDataManager::GetCid(std::string_view /*userName*/) {
     std::string id =
         fmt::format("homeId_{}_{}_", DateTimeExtend::TicksOf(DateTimeExtend::Now()), Device::Current().HostName());
-    for (int i = 0; i < kCidRandomLetters; ++i) id += kCidAlphabet[Random::Range(0, static_cast<int>(kCidAlphabet.size()))];
+    for (int i = 0; i < kCidRandomLetters; ++i)
+        id += kCidAlphabet[Random::Range(0, static_cast<int>(kCidAlphabet.size()))];
     return id;
 }
 

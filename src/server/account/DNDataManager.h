@@ -10,12 +10,9 @@ namespace server {
 /// Owns the saved account state. Every setter marks it for the next `CheckSave`, whether or not the value changed.
 class DNDataManager : public Singleton<DNDataManager> {
 public:
-    /// The key under which a stored text that cannot be read is kept.
-    static constexpr const char* kUnreadableKey = "DNDNDataSave.unreadable";
-
     /// Once at launch, before anything reads the state.
     void Init() { Load(); }
-    /// Leaves the state as it is when nothing, or nothing readable, is stored.
+    /// Leaves the state as it is when nothing, or nothing readable, is stored. An unreadable text is kept aside.
     void Load();
     void Save();
     void CheckSave();
@@ -61,7 +58,9 @@ public:
     void SetMaxAppKey(std::string value) { Edit().maxAppKey = std::move(value); }
     void SetTopOnAppKey(std::string value) { Edit().topOnAppKey = std::move(value); }
     void SetLoginRecordStrategy(bool value) { Edit().loginRecordStrategy = value; }
-    void SetADStrategyResponseData(std::optional<ADStrategyResponseData> value) { Edit().aDStrategyResponseData = std::move(value); }
+    void SetADStrategyResponseData(std::optional<ADStrategyResponseData> value) {
+        Edit().aDStrategyResponseData = std::move(value);
+    }
 
     /// The saved strategy's payload and its networks' part. Where none is saved, all is off and empty.
     const ADStrategyData& strategy() const;

@@ -7,7 +7,6 @@ namespace server {
 
 /// The player's standing with the server, as it is stored. The field names are the stored keys.
 struct DNDataSave {
-    static constexpr const char* kFullName = "DNDataSave";
     using WithDrawList = SerializableDictionary<std::string, int>;
 
     /// Absent before the first login and during a re-login.
