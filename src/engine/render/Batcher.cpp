@@ -152,9 +152,9 @@ void Batcher::AddGlyphs(const Mesh& mesh, const Affine& transform, GlyphPage& pa
                    Blend::Alpha);
     for (const Vertex& vertex : mesh.vertices) {
         corners_.push_back({toScreen.Point(vertex.position),
-                            {vertex.uv, 1},
-                            effect,
-                            face(vertex.color),
+                            {vertex.uv, style.slope},
+ effect,
+ face(vertex.color),
                             outline({.a = vertex.color.a})});
     }
     Connect(mesh, first);

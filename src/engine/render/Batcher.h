@@ -24,6 +24,8 @@ struct GlyphStyle {
     Color outlineColor = kClear;
     /// Blurs the edges, for shadows.
     float softness = 0;
+    /// By how much the values change from one texel to the next; above 0.
+    float slope = 0.05f;
 };
 
 /// How the world maps to the screen: a point p lies at the pixel `toScreen.Point(p).xy / toScreen.Point(p).z`.
@@ -43,7 +45,7 @@ public:
     struct Corner {
         /// Screen pixels times z, and z: the divisor of perspective.
         Vector3 position;
-        /// Texture coordinates, and 1 for a glyph or 0 for a picture.
+        /// Texture coordinates, and a glyph's slope or 0 for a picture.
         Vector3 uv;
         /// Pictures: greyness, distance from the shine's middle, its brightness. Glyphs: the values at the face's and
         /// the outline's edge, softness.

@@ -13,7 +13,7 @@ struct Coverage;
 class DistanceField {
 public:
     /// One value for each pixel: 128 on the edge, 0 at `spread` pixels outside it, 255 as far inside.
-    /// The shape must keep `spread` pixels from the border. The result lasts until the next call.
+    /// The shape must keep `spread` pixels, 20 at most, from the border. The result lasts until the next call.
     std::span<const std::uint8_t> Compute(const Coverage& coverage, int spread);
 
 private:
@@ -22,11 +22,11 @@ private:
     void SpreadFar(const EdgePiece& piece);
     void SpreadNear(const EdgePiece& piece);
 
-    int spread_ = 0;
     int stride_ = 0;
-    /// For each pixel, the square of the distance to the nearest piece of edge so far.
-    std::vector<float> nearest_;
-    std::vector<float> across_;
+    /// For each pixel, the square of the distance to the nearest piece of edge so far: roughly, in fixed point, and
+    /// exactly for the pixels next to an edge.
+    std::vector<std::int16_t> far_;
+    std::vector<float> near_;
     std::vector<std::uint8_t> values_;
 };
 

@@ -6,13 +6,10 @@
 namespace engine {
 namespace {
 
-constexpr int kPixelsPerEm = 48;
-constexpr int kFinePixelsPerEm = 96;
 constexpr float kBoldWeight = 0.03f;
 
-constexpr int kPageWidth = 2048;
-constexpr int kPageGrowth = 1024;
-constexpr int kLargestPageHeight = 4096;
+/// Room for some 800 Chinese characters from the start: growing a page in the middle of a game would cost a frame.
+constexpr int kPageSide = 2048;
 /// Shelves come in few heights, so that glyphs of like size share one.
 constexpr int kShelfStep = 8;
 
@@ -23,7 +20,7 @@ GlyphAtlas& GlyphAtlas::Instance() {
 }
 
 std::shared_ptr<GlyphPage> GlyphAtlas::BlankPage() {
-    return std::make_shared<GlyphPage>(kPageWidth, kPageGrowth);
+    return std::make_shared<GlyphPage>(kPageSide, kPageSide);
 }
 
 void GlyphAtlas::TurnPage() {
@@ -42,14 +39,13 @@ const GlyphPicture* GlyphAtlas::Find(const Glyph& glyph, bool bold, bool fine) {
 }
 
 std::optional<GlyphPicture> GlyphAtlas::Draw(const Glyph& glyph, bool bold, bool fine) {
-    const int pixelsPerEm = fine ? kFinePixelsPerEm : kPixelsPerEm;
-    const auto em = static_cast<float>(pixelsPerEm);
-    const int spread = static_cast<int>(std::lround(kSpread * em));
+    const int spread = SpreadInTexels(fine);
+    const float em = std::round(static_cast<float>(spread) / kSpread);
     const float weight = glyph.face->extraWeight() + (bold ? kBoldWeight : 0);
-    glyph.face->Rasterise(glyph.index, pixelsPerEm, weight, spread, coverage_);
+    glyph.face->Rasterise(glyph.index, static_cast<int>(em), weight, spread, coverage_);
     const int width = coverage_.width;
     const int height = coverage_.height;
-    if (width == 0 || width > kPageWidth) return GlyphPicture();
+    if (width == 0 || std::max(width, height) > kPageSide) return GlyphPicture();
 
     Shelf* shelf = ShelfFor(width, height);
     if (!shelf) return std::nullopt;
@@ -64,11 +60,10 @@ std::optional<GlyphPicture> GlyphAtlas::Draw(const Glyph& glyph, bool bold, bool
 GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == height && shelf.x + width <= kPageWidth) return &shelf;
+        if (shelf.height == height && shelf.x + width <= kPageSide) return &shelf;
     }
     const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    if (y + height > kLargestPageHeight) return nullptr;
-    while (y + height > page_->height()) page_->Grow(page_->height() + kPageGrowth);
+    if (y + height > kPageSide) return nullptr;
     return &shelves_.emplace_back(Shelf{.y = y, .height = height});
 }
 

@@ -27,6 +27,7 @@ class GlyphAtlas {
 public:
     /// How far from a glyph's edge its picture tells the distance, as a share of the font size.
     static constexpr float kSpread = 10.0f / 48;
+    static constexpr int SpreadInTexels(bool fine) { return fine ? 20 : 10; }
 
     static GlyphAtlas& Instance();
 

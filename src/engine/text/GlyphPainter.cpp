@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kItalicSlant = 0.2f;
+constexpr float kLargestCoarseSize = 80;
 
 Color32 ColorOf(const PlacedCharacter& character, Color plain) {
     if (!character.marks.color) return Color32::From(plain);
@@ -19,8 +20,7 @@ bool AddQuads(const TextLayout& layout, Color color, bool fine, Mesh& mesh) {
     mesh.Clear();
     bool complete = true;
     for (const PlacedCharacter& character : layout.characters()) {
-        const bool large = fine || character.size > GlyphPainter::kLargestCoarseSize;
-        const GlyphPicture* found = GlyphAtlas::Instance().Find(*character.glyph, character.marks.bold, large);
+        const GlyphPicture* found = GlyphAtlas::Instance().Find(*character.glyph, character.marks.bold, fine);
         complete &= found != nullptr;
         const GlyphPicture picture = found ? *found : GlyphPicture();
         const Rect quad{character.pen + picture.bounds.min * character.size, picture.bounds.size * character.size};
@@ -50,9 +50,11 @@ GlyphStyle Silhouette(Color color, float width, float softness) {
 
 void GlyphPainter::Build(const TextLayout& layout, Color color, bool fine, Mesh& mesh) {
     GlyphAtlas& atlas = GlyphAtlas::Instance();
-    if (!AddQuads(layout, color, fine, mesh)) {
+    const auto isLarge = [](const PlacedCharacter& character) { return character.size > kLargestCoarseSize; };
+    fine_ = fine || std::ranges::any_of(layout.characters(), isLarge);
+    if (!AddQuads(layout, color, fine_, mesh)) {
         atlas.TurnPage();
-        AddQuads(layout, color, fine, mesh);
+        AddQuads(layout, color, fine_, mesh);
     }
     page_ = atlas.page();
     fontSize_ = layout.fontSize();
@@ -62,16 +64,21 @@ void GlyphPainter::Build(const TextLayout& layout, Color color, bool fine, Mesh&
 void GlyphPainter::Draw(Batcher& batcher, const Mesh& mesh, const Affine& transform, const TextDecoration& decoration,
                         Color tint) const {
     if (!page_ || mesh.indices.empty()) return;
+    const auto pass = [&](const Affine& place, GlyphStyle style) {
+        style.slope = 0.5f / static_cast<float>(GlyphAtlas::SpreadInTexels(fine_));
+        // What lies behind fades sooner than the face, or it would show through and turn fading letters grey.
+        style.outlineColor.a *= tint.a;
+        batcher.AddGlyphs(mesh, place, *page_, style, tint);
+    };
     if (decoration.shadowColor.a > 0) {
         Affine shifted = transform;
         shifted.origin = transform.Point({decoration.shadowOffset * fontSize_, 0});
-        const GlyphStyle shadow = Silhouette(decoration.shadowColor, decoration.outlineWidth, decoration.shadowSoftness);
-        batcher.AddGlyphs(mesh, shifted, *page_, shadow, tint);
+        pass(shifted, Silhouette(decoration.shadowColor, decoration.outlineWidth, decoration.shadowSoftness));
     }
     if (decoration.outlineWidth > 0 && decoration.outlineColor.a > 0) {
-        batcher.AddGlyphs(mesh, transform, *page_, Silhouette(decoration.outlineColor, decoration.outlineWidth, 0), tint);
+        pass(transform, Silhouette(decoration.outlineColor, decoration.outlineWidth, 0));
     }
-    batcher.AddGlyphs(mesh, transform, *page_, {}, tint);
+    pass(transform, {});
 }
 
 }  // namespace engine

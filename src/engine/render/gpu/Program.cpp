@@ -52,7 +52,9 @@ vec4 Picture() {
 
 vec4 Glyph() {
     float depth = texture(glyphs, uv.xy / vec2(textureSize(glyphs, 0))).r;
-    float blur = 0.5 * length(vec2(dFdx(depth), dFdy(depth))) + effect.z + 1e-4;
+    // From the field's known slope: measured between pixels, it vanishes across a thin stroke and small text frays.
+    float texelsPerPixel = 0.7071 * length(vec4(dFdx(uv.xy), dFdy(uv.xy)));
+    float blur = 0.5 * texelsPerPixel * uv.z + effect.z + 1e-4;
     // The blur must end within the field, or the glyph's whole quad would show.
     vec2 reach = min(vec2(blur), max(effect.xy, 1e-4));
     vec2 cover = clamp((depth - effect.xy) / (2.0 * reach) + 0.5, 0.0, 1.0);
@@ -62,7 +64,7 @@ vec4 Glyph() {
 
 void main() {
     vec4 asPicture = Picture(), asGlyph = Glyph();
-    result = uv.z > 0.5 ? asGlyph : asPicture;
+    result = uv.z > 0.0 ? asGlyph : asPicture;
 })";
 
 void Attach(GLuint program, GLenum stage, const char* source) {
