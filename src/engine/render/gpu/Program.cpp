@@ -41,6 +41,8 @@ out vec4 result;
 // Leaning to the larger mipmap level keeps shrunken pictures crisp.
 const float kLevelBias = -0.5;
 const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
+// Half a step of the 8-bit field, which would otherwise show as a ragged edge on very large letters.
+const float kRounding = 0.5 / 255.0;
 
 vec4 Picture() {
     vec4 texel = texture(picture, uv.xy, kLevelBias);
@@ -54,7 +56,7 @@ vec4 Glyph() {
     float depth = texture(glyphs, uv.xy / vec2(textureSize(glyphs, 0))).r;
     // From the field's known slope: measured between pixels, it vanishes across a thin stroke and small text frays.
     float texelsPerPixel = 0.7071 * length(vec4(dFdx(uv.xy), dFdy(uv.xy)));
-    float blur = 0.5 * texelsPerPixel * uv.z + effect.z + 1e-4;
+    float blur = 0.5 * texelsPerPixel * uv.z + effect.z + kRounding;
     // The blur must end within the field, or the glyph's whole quad would show.
     vec2 reach = min(vec2(blur), max(effect.xy, 1e-4));
     vec2 cover = clamp((depth - effect.xy) / (2.0 * reach) + 0.5, 0.0, 1.0);
