@@ -16,6 +16,8 @@ public:
     /// Nothing if the device has no such service; empty if the service has no id.
     virtual std::optional<std::string> AdvertisingId() { return std::nullopt; }
     virtual std::string HostName() { return {}; }
+    /// The maker's name for the model; empty if it is not known.
+    virtual std::string Model() { return {}; }
 };
 
 }  // namespace platform

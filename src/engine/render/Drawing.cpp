@@ -6,6 +6,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/ImmediateLabels.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,7 @@ const Batcher& Drawing::Gather() {
     batcher.Clear();
     if (const Ref<Camera> camera = Camera::main()) DrawWorld(*camera, batcher);
     if (overlayInUse) Errors::Guard([&] { overlayInUse(batcher); });
+    ImmediateLabels::Draw(batcher);
     return batcher;
 }
 

@@ -61,8 +61,4 @@ void RumbleHaptics::Release() {
     }
 }
 
-std::string RumbleHaptics::deviceModel() const {
-    return SDL_GetPlatform();
-}
-
 }  // namespace standins

@@ -16,7 +16,6 @@ public:
     void Vibrate(int milliseconds, int amplitude) override;
     void Play(HapticTypes type) override;
     void Release() override;
-    std::string deviceModel() const override;
 };
 
 }  // namespace standins

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Signal.h"
+#include "framework/Floor.h"
+
+namespace framework {
+
+/// Notices the device being jerked to the right.
+class InputPhoneVibrate : public Behaviour<InputPhoneVibrate> {
+public:
+    /// By how many gravities the acceleration must grow within one frame.
+    float distance = 1;
+    Signal<> OnPhoneVibrate;
+
+private:
+    void OnFrame() override;
+
+    float oldX_ = 0;
+};
+
+}  // namespace framework
