@@ -52,7 +52,7 @@ bool ParticleSystem::playing() const {
 }
 
 void ParticleSystem::Begin() {
-    if (!live() || (looping && run_->emitting)) return;
+    if (looping && run_->emitting) return;
     run_->emitting = run_->begun = true;
     run_->time = run_->credit = 0;
     run_->lastPosition.reset();

@@ -90,7 +90,7 @@ public:
     float trailSeconds = 0.1f;
 
     // These three act on the systems below it too.
-    /// Begins a new cycle, unless it is looping already. Particles that are alive stay.
+    /// Begins a new cycle, unless it is looping already. Particles that are alive stay. A hidden one begins when shown.
     void Play();
     /// Ends the emission; particles live out their time.
     void Stop();

@@ -14,7 +14,7 @@ struct Layers {
         int rank;
     };
     std::vector<Layer> byId{{"Default", 0}};
-    /// Arranged layers take ranks below this, the others those above.
+    /// Each arrangement takes ranks below all before it; a layer that none names keeps its id as its rank.
     int rearmost = 0;
 };
 

@@ -46,8 +46,7 @@ Painter::Buffers::~Buffers() {
 void Painter::FitPictures(float zoom) {
     if (PictureScaleFor(zoom) <= pictureScale_) return;
     pictureScale_ = PictureScaleFor(zoom);
-    textures_.emplace(pictureScale_);
-    if (loading_ == Loading::Ahead) textures_->LoadAhead();
+    textures_.emplace(pictureScale_, loading_);
 }
 
 int Painter::Paint(const Rect& viewport) {

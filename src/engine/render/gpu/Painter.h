@@ -13,7 +13,7 @@ class Batcher;
 /// Draws the game into the bound framebuffer. One lives at a time, inside the life of its graphics context.
 class Painter {
 public:
-    enum class Loading { OnDemand, Ahead };
+    using Loading = TextureStore::Loading;
 
     explicit Painter(Loading loading) : loading_(loading) {}
 

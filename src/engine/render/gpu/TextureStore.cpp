@@ -12,14 +12,15 @@ constexpr int kMaxSheetSide = 8192;
 
 }  // namespace
 
-TextureStore::TextureStore(float scale) {
+TextureStore::TextureStore(float scale, Loading loading) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     Atlas& atlas = Atlas::Instance();
     atlas.Arrange(scale, std::min(maxSide, kMaxSheetSide));
     stored_.resize(atlas.pictures().size());
-    sheet_.emplace(GpuTexture::Format::Rgba, atlas.size(), Atlas::kLevels);
     rasterizer_.emplace(atlas);
+    if (loading == Loading::Ahead) rasterizer_->MakeAll();
+    sheet_.emplace(GpuTexture::Format::Rgba, atlas.size(), Atlas::kLevels);
 }
 
 void TextureStore::Prepare(std::span<const int> atlasPictures) {

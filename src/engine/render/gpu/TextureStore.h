@@ -15,11 +15,12 @@ namespace engine {
 /// Keeps on the graphics card what frames draw with: the atlas, textures of their own, and glyph pages.
 class TextureStore {
 public:
-    /// Lays the atlas out anew with `scale` texels a pixel.
-    explicit TextureStore(float scale);
+    /// Whether pictures are made before a frame needs them, so that it need not wait.
+    enum class Loading { OnDemand, Ahead };
 
-    /// Starts on every picture, so that later frames need not wait for theirs.
-    void LoadAhead() { rasterizer_->MakeAll(); }
+    /// Lays the atlas out anew with `scale` texels a pixel.
+    TextureStore(float scale, Loading loading);
+
     /// Waits for the atlas pictures named, takes in a few others that are ready, and drops textures nobody holds.
     void Prepare(std::span<const int> atlasPictures);
 

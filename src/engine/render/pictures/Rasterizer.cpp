@@ -5,7 +5,7 @@ namespace {
 
 constexpr unsigned kMaxWorkers = 3;
 /// Work ahead of use stops while this many results wait, which bounds their memory.
-constexpr std::size_t kMaxWaitingResults = 12;
+constexpr std::size_t kMaxWaitingResults = 24;
 
 Rasterizer::Result Make(const Atlas& atlas, int index) {
     const glm::ivec2 size = atlas.cell(index).size;

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/pictures/TextureData.h"
+#include "engine/window/Screenshot.h"
+#include "tests/engine/support/Pictures.h"
+
+namespace engine {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kDark{0, 0, 0}, kLight{255, 255, 255};
+
+/// Real pixels, from the driver that draws without a display.
+class Painting : public testing::Test {
+protected:
+    Painting() {
+        // Red in the upper left quarter, green elsewhere.
+        folder.Add("flag", R"(width="101" height="101")",
+                   R"(<rect width="101" height="101" fill="#0f0"/><rect width="50" height="50" fill="#f00"/>)");
+        folder.Add("frame", R"(width="60" height="60" data-border="20 20 20 20")",
+                   R"(<rect width="60" height="60" fill="#f00"/><rect x="10" y="10" width="40" height="40" fill="#0f0"/>)");
+        folder.Add("disc", R"(width="256" height="256")", R"(<circle cx="128" cy="128" r="100" fill="#fff"/>)");
+        camera.backgroundColor = kBlue.ToColor();
+    }
+
+    /// A square of 200 pixels whose lower left is at (x, 0).
+    static SpriteRenderer& Show(Sprite sprite, float x) {
+        Object& object = Object::Create("sprite");
+        object.SetPosition({x / 100 + 1, 1, 0});
+        SpriteRenderer& renderer = object.Add<SpriteRenderer>(std::move(sprite));
+        renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
+        renderer.size = {2, 2};
+        return renderer;
+    }
+
+    void Expect(int x, int y, Color32 expected) const {
+        const Color32 actual = shot.picture.at(x, shot.picture.height - 1 - y);
+        for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+            EXPECT_NEAR(actual.*channel, expected.*channel, 3) << "at " << x << ", " << y;
+        }
+    }
+
+    test::PictureFolder folder;
+    Camera& camera = test::AddPixelCamera();
+    Screenshot shot;
+};
+
+TEST_F(Painting, PicturesBlendsAndEffectsShareOneDrawCall) {
+    const Sprite flag = Sprite::Load("flag");
+    Show(flag, 0);
+    Show(flag, 200).color = kWhite.WithAlpha(0.5f);
+    Show(flag, 400).material().SetBlend(Blend::Additive);
+    Show(flag, 600).material().SetFloat(Material::kGrayRatio, 1);
+    Show(flag, 800).material().SetShine({.position = 0.5f, .angle = 0, .brightness = 1});
+    Show(Sprite::Load("frame"), 0).object().SetPosition({1, 5, 0});
+    shot = Screenshot::Take();
+
+    EXPECT_EQ(shot.drawCalls, 1);
+    Expect(0, 199, kRed);
+    Expect(199, 0, kGreen);
+    Expect(0, 200, kBlue);
+    Expect(250, 50, {0, 128, 127});
+    Expect(450, 50, {0, 255, 255});
+    Expect(650, 50, {150, 150, 150});
+    Expect(850, 50, kGreen);
+    Expect(900, 50, kLight);
+    Expect(7, 500, kRed);
+    Expect(13, 500, kGreen);
+}
+
+TEST_F(Painting, DecodedAndScrolledTexturesAreUprightAndCostACallEach) {
+    const Sprite flag = Sprite::Load("flag");
+    Screenshot{flag.texture().data()->Rasterize(1)}.Save(Resources::root() / "flag.png");
+    Show(flag, 0);
+    SpriteRenderer& decoded = Show(Sprite::Decode(Resources::ReadFile("flag.png").value()), 200);
+    Show(flag, 400).material().SetTextureOffset({-1000.25f, 0.25f});
+    shot = Screenshot::Take();
+
+    EXPECT_EQ(shot.drawCalls, 3);
+    Expect(250, 150, kRed);
+    Expect(250, 50, kGreen);
+    Expect(500, 100, kRed);
+    Expect(420, 180, kGreen);
+
+    decoded.sprite = {};
+    EXPECT_EQ(Screenshot::Take().drawCalls, 2);
+}
+
+TEST_F(Painting, AShrunkenPictureHasNoFringeAndNoNeighboursColour) {
+    camera.backgroundColor = kWhite;
+    Show(Sprite::Load("flag"), -500);
+    Show(Sprite::Load("frame"), -500);
+    Show(Sprite::Load("disc"), 0).size = {0.21f, 0.21f};
+    shot = Screenshot::Take();
+    for (int y = 85; y < 115; ++y) {
+        for (int x = 85; x < 115; ++x) Expect(x, y, kLight);
+    }
+}
+
+TEST_F(Painting, AWideWindowGetsBarsAndALargerOneSharperPictures) {
+    Show(Sprite::Load("flag"), 0);
+    shot = Screenshot::Take({308, 192});
+    Expect(99, 15, kDark);
+    Expect(104, 15, kRed);
+    Expect(207, 100, kBlue);
+    Expect(208, 100, kDark);
+
+    shot = Screenshot::Take();
+    Expect(50, 150, kRed);
+    EXPECT_THROW(shot.Save("/no/such/folder/shot.png"), std::runtime_error);
+}
+
+TEST_F(Painting, TheOverlayIsClippedAndGlyphsSurviveTheirPagesGrowth) {
+    // From far outside a glyph on the left to deep inside it on the right.
+    static GlyphPage page(8, 2);
+    const std::uint8_t slope[] = {0, 36, 73, 109, 146, 182, 219, 255};
+    page.Write(0, 0, 8, 1, slope);
+    Drawing::SetOverlay([](Batcher& batcher) {
+        Mesh mesh;
+        mesh.AddRect({{0, 0}, {200, 200}});
+        batcher.SetClip(Rect{{50, 50}, {100, 100}});
+        batcher.Add(mesh, {}, Texture::Load("flag"));
+        batcher.SetClip({});
+        mesh.Clear();
+        for (const float row : {0, 1}) mesh.AddRect({{0, 300 + 100 * row}, {800, 100}}, {{0, row + 0.5f}, {8, 0}});
+        batcher.AddGlyphs(mesh, {}, page, {.outlineWidth = 0.25f, .outlineColor = kBlack});
+    });
+    const auto expectGlyphAt = [&](int y) {
+        shot = Screenshot::Take();
+        Expect(150, y, kBlue);
+        Expect(300, y, kDark);
+        Expect(500, y, kLight);
+    };
+    expectGlyphAt(350);
+    EXPECT_EQ(shot.drawCalls, 1);
+    Expect(50, 149, kRed);
+    Expect(149, 50, kGreen);
+    for (const glm::ivec2& outside : {glm::ivec2{49, 100}, {150, 100}, {100, 49}, {100, 150}}) Expect(outside.x, outside.y, kBlue);
+
+    page.Write(0, 1, 8, 1, slope);
+    expectGlyphAt(450);
+    page.Grow(16);
+    expectGlyphAt(350);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/pictures/Atlas.h"
+#include "engine/render/pictures/Rasterizer.h"
+#include "engine/window/Screenshot.h"
+#include "tests/engine/support/Pictures.h"
+
+namespace engine {
+namespace {
+
+TEST(Sprites, TakeSizeBorderAndPivotFromTheRootElement) {
+    test::PictureFolder folder;
+    folder.Add("ui/panel", R"(stroke-width="7" data-border="1 2 3 4" width="200" height='50' data-pivot="0 1")");
+    folder.Add("ui/dot", R"(width="8" height="8" data-resolution="0.25")");
+    folder.Add("ui/deeper/other", R"(width="8" height="8")");
+    folder.Add("ui/sizeless", "");
+
+    const Sprite panel = Sprite::Load("ui/panel");
+    EXPECT_EQ(panel.name(), "panel");
+    EXPECT_EQ(panel.border(), (Border{1, 2, 3, 4}));
+    EXPECT_EQ(panel.bounds(), (Rect{{0, -0.5f}, {2, 0.5f}}));
+    EXPECT_EQ(Sprite::Load("ui/dot").size(), Vector2(8, 8));
+    for (const char* path : {"ui/sizeless", "ui/missing", "ui/../ui/dot"}) EXPECT_FALSE(Sprite::Load(path)) << path;
+
+    const SpriteAtlas atlas = SpriteAtlas::Load("ui");
+    EXPECT_EQ(atlas.sprites().size(), 2u);
+    EXPECT_EQ(atlas.GetSprite("panel"), panel);
+    EXPECT_FALSE(atlas.GetSprite("other"));
+}
+
+TEST(Sprites, DecodeOnlySoundFilesOfAModestSize) {
+    const TempFolder folder;
+    Resources::SetRoot(folder.path());
+    const auto png = [&](int width, int height) {
+        Screenshot{Bitmap::Filled(width, height, {200, 100, 0, 128})}.Save(folder.path() / "a.png");
+        return Resources::ReadFile("a.png").value();
+    };
+    const Sprite sprite = Sprite::Decode(png(3, 2));
+    ASSERT_EQ(sprite.size(), Vector2(3, 2));
+    EXPECT_EQ(sprite.texture().data()->pixels.at(2, 1), (Color32{100, 50, 0, 128}));
+
+    using namespace std::string_literals;
+    const std::string refused[] = {
+        "",
+        "<svg width=\"9\" height=\"9\"></svg>",
+        png(3, 2).substr(0, 40),
+        png(Bitmap::kMaxSide + 1, 1),
+        png(3, 2) + std::string(Bitmap::kMaxFileBytes, ' '),
+        "\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\x00\xFF\x00"s,
+        "\xFF\xD8\xFF\xE0\x00\x00\xFF\xE0\xFF\xFF"s,
+    };
+    for (const std::string& bytes : refused) EXPECT_FALSE(Sprite::Decode(bytes)) << &bytes - refused;
+}
+
+TEST(Atlas, KeepsTheShippedPicturesApartWithinAnySheet) {
+    Atlas& atlas = Atlas::Instance();
+    for (const int maxSide : {8192, 2048}) {
+        atlas.Arrange(1.5f, maxSide);
+        EXPECT_LE(std::max(atlas.size().x, atlas.size().y), maxSide);
+        const auto area = [&](int index) { return Rect{atlas.cell(index).corner, atlas.cell(index).size}; };
+        for (int a = 0; a < std::ssize(atlas.pictures()); ++a) {
+            ASSERT_TRUE((Rect{{0, 0}, atlas.size()}.Contains(area(a).max())));
+            for (int b = 0; b < a; ++b) ASSERT_FALSE(area(a).Overlaps(area(b)));
+        }
+    }
+}
+
+TEST(Atlas, EveryShippedPictureIsMadeOnceAndShowsSomething) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.Arrange(0.3f, 8192);
+    const int count = static_cast<int>(atlas.pictures().size());
+    Rasterizer rasterizer(atlas);
+    rasterizer.MakeAll();
+    for (int index = 0; index < count; ++index) rasterizer.Hurry(index);
+
+    std::vector<int> made(count);
+    for (int i = 0; i < count; ++i) {
+        const Rasterizer::Result result = rasterizer.Wait();
+        ++made[result.index];
+        EXPECT_TRUE(std::ranges::any_of(result.levels[0].pixels, &Color32::a))
+            << atlas.pictures()[result.index].data()->file;
+    }
+    EXPECT_EQ(made, std::vector(count, 1));
+    EXPECT_FALSE(rasterizer.Poll());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "tests/engine/support/Frames.h"
+#include "tests/engine/support/Pictures.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    for (const int axis : {0, 1, 2}) EXPECT_NEAR(actual[axis], expected[axis], 0.01f) << "axis " << axis;
+}
+
+void ExpectNear(const Rect& actual, const Rect& expected) {
+    ExpectNear({actual.min, 0}, {expected.min, 0});
+    ExpectNear({actual.size, 0}, {expected.size, 0});
+}
+
+/// A square that is told from others by its red.
+MeshRenderer& AddSquare(Object& object, std::uint8_t red) {
+    MeshRenderer& renderer = object.Add<MeshRenderer>();
+    renderer.mesh.AddRect({{0, 0}, {1, 1}}, kWholeTexture, {.r = red});
+    return renderer;
+}
+
+std::vector<int> SquaresAsDrawn() {
+    std::vector<int> reds;
+    const auto corners = Drawing::Gather().corners();
+    for (std::size_t i = 0; i < corners.size(); i += 4) reds.push_back(corners[i].color.r);
+    return reds;
+}
+
+TEST(Camera, MapsTheWorldToTheScreenAndBackAsItDraws) {
+    Camera& camera = test::AddPixelCamera();
+    ExpectNear(camera.WorldToScreenPoint({1, 2, 0}), {100, 200, 10});
+
+    camera.object().SetEulerAngles({10, -20, 30});
+    const Vector3 world{1, 2, 3};
+    for (const bool orthographic : {true, false}) {
+        camera.orthographic = orthographic;
+        const Vector3 screen = camera.WorldToScreenPoint(world);
+        ExpectNear(camera.ScreenToWorldPoint(screen), world);
+        const Vector3 drawn = camera.view().toScreen.Point(world);
+        ExpectNear(drawn / drawn.z, {screen.x, screen.y, 1});
+        const Ray ray = camera.ScreenPointToRay(screen);
+        ExpectNear(ray.origin + ray.direction * glm::distance(ray.origin, world), world);
+    }
+    camera.object().DestroyNow();
+    EXPECT_FALSE(Camera::main());
+}
+
+TEST(Renderers, SortByLayerOrderDepthAndAgeWithGroupsAsOne) {
+    test::AddPixelCamera();
+    AddSquare(Object::Create("unnamed layer"), 9).sortingLayer = "late";
+    SortingLayer::Arrange({"back", "Default"});
+    AddSquare(Object::Create("above"), 8).sortingOrder = 1;
+    for (const int red : {4, 6}) {
+        Object& ball = Object::Create("ball");
+        ball.Add<SortingGroup>();
+        AddSquare(ball.AddChild("number"), red + 1).sortingOrder = 5;
+        AddSquare(ball, red);
+    }
+    AddSquare(Object::Create("far"), 3).object().SetPosition({0, 0, 1});
+    MeshRenderer& rear = AddSquare(Object::Create("rear"), 2);
+    rear.sortingLayer = "back";
+    rear.sortingOrder = 99;
+    AddSquare(Object::Create("hidden"), 1).object().SetActive(false);
+    AddSquare(Object::Create("gone"), 1).DestroyNow();
+
+    EXPECT_THAT(SquaresAsDrawn(), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+TEST(Renderers, ChangingOnesOwnMaterialLeavesSharersAndClonesAlone) {
+    const Material shared = Material::Create();
+    MeshRenderer& first = AddSquare(Object::Create("first"), 1);
+    first.SetMaterial(shared);
+    first.material().SetColor(kBlack);
+    const Ref<MeshRenderer> clone = first.object().Clone().Get<MeshRenderer>();
+    clone->material().SetColor(kClear);
+
+    EXPECT_EQ(shared.color(), kWhite);
+    EXPECT_EQ(first.material().color(), kBlack);
+}
+
+TEST(Renderers, ASpritesBoundsFollowItsModeAndPlace) {
+    Object& object = Object::Create("orb");
+    SpriteRenderer& renderer = object.Add<SpriteRenderer>(Sprite::Load("orbs/plum"));
+    object.SetPosition({1, 0, 0});
+    object.SetLocalScale({-0.5f, 1, 1});
+    ExpectNear(renderer.bounds(), {{0.36f, -1.28f}, {1.28f, 2.56f}});
+
+    renderer.drawMode = SpriteRenderer::DrawMode::Tiled;
+    renderer.size = {8, 2};
+    object.SetEulerAngles({0, 0, 90});
+    ExpectNear(renderer.bounds(), {{0, -2}, {2, 4}});
+}
+
+TEST(Renderers, ADottedLineStaysInTheAtlas) {
+    test::AddPixelCamera();
+    AddSquare(Object::Create("square"), 1);
+    LineRenderer& line = Object::Create("line").Add<LineRenderer>();
+    line.SetMaterial(Material::Create(Texture::Load("effects/dot")));
+    line.tileLength = 0.3f;
+    EXPECT_EQ(Drawing::Gather().corners().size(), 4u);
+
+    line.points = {{1, 2, 0}, {1, 1, 0}};
+    ExpectNear(line.bounds(), {{0.95f, 1}, {0.1f, 1}});
+    EXPECT_EQ(Drawing::Gather().corners().size(), 4u + 4 * 4);
+    EXPECT_EQ(Drawing::Gather().batches().size(), 1u);
+}
+
+TEST(Renderers, ATrailCoversTheLastMomentsAndForgetsWhenHidden) {
+    Object& ball = Object::Create("ball");
+    TrailRenderer& trail = ball.Add<TrailRenderer>();
+    trail.time = 0.21f;
+    const auto fall = [&] {
+        for (int frame = 1; frame <= 60; ++frame) {
+            ball.SetPosition({0, -0.1f * frame, 0});
+            test::RunFrames();
+        }
+    };
+    fall();
+    ExpectNear(trail.bounds(), {{-0.05f, -6}, {0.1f, 1.2f}});
+    test::RunSeconds(0.25);
+    EXPECT_EQ(trail.bounds(), Rect{});
+
+    fall();
+    ball.SetActive(false);
+    ball.SetActive(true);
+    test::RunFrames();
+    EXPECT_EQ(trail.bounds(), Rect{});
+}
+
+}  // namespace
+}  // namespace engine

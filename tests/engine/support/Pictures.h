@@ -1,0 +1,37 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "tests/engine/support/TempFolder.h"
+
+namespace engine::test {
+
+/// Takes the place of the shipped pictures. All must be added before the first is loaded or drawn.
+class PictureFolder {
+public:
+    PictureFolder() { Resources::SetRoot(folder_.path()); }
+
+    void Add(const std::string& path, const std::string& attributes, const std::string& body = "") const {
+        const auto file = folder_.path() / "pictures" / (path + ".svg");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "<svg " << attributes << ">" << body << "</svg>";
+    }
+
+private:
+    TempFolder folder_;
+};
+
+/// A flat camera that shows a world unit as 100 pixels, and the world's origin at the screen's lower left.
+inline Camera& AddPixelCamera() {
+    Object& object = Object::Create("Camera");
+    object.SetPosition({5.4f, 9.6f, -10});
+    Camera& camera = object.Add<Camera>();
+    camera.orthographicSize = 9.6f;
+    return camera;
+}
+
+}  // namespace engine::test

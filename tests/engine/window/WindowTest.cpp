@@ -1,0 +1,87 @@
+#include "engine/window/Window.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/window/Keyboard.h"
+#include "engine/window/EventFeed.h"
+#include "engine/window/Letterbox.h"
+
+namespace engine {
+namespace {
+
+/// Shows the screen at half its size, between bars of 100.
+constexpr Vector2 kWindowSize{740, 960};
+
+SDL_Event WindowEvent(SDL_WindowEventID what) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+}
+
+TEST(Window, MouseAndFingersArriveInTheVirtualScreensPixels) {
+    EventFeed feed;
+    feed.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}}, kWindowSize);
+    EXPECT_TRUE(Input::touches().empty());
+    feed.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 370, .y = 240}},
+              kWindowSize);
+    EXPECT_EQ(Input::pointer().position, Vector2(540, 1440));
+    EXPECT_EQ(ScreenToWindow({540, 1440}, kWindowSize), Vector2(370, 240));
+
+    const auto finger = [&](Uint32 type, SDL_FingerID id, float y) {
+        feed.Take({.tfinger = {.type = type, .fingerId = id, .x = 0.5f, .y = y}}, kWindowSize);
+    };
+    finger(SDL_FINGERDOWN, 1LL << 40, 0);
+    finger(SDL_FINGERDOWN, 1LL << 41, 0);
+    finger(SDL_FINGERUP, 1LL << 40, 1);
+    finger(SDL_FINGERMOTION, 1LL << 41, 0.5f);
+    ASSERT_EQ(Input::touches().size(), 3u);
+    EXPECT_TRUE(Input::touches()[1].released);
+    EXPECT_TRUE(Input::touches()[2].down);
+    EXPECT_EQ(Input::touches()[2].position, Vector2(540, 960));
+}
+
+TEST(Window, LettersAreTextAndShortcutsOnlyWithControl) {
+    EventFeed feed;
+    feed.Take({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v}}}, kWindowSize);
+    feed.Take({.edit = {.type = SDL_TEXTEDITING, .text = "li"}}, kWindowSize);
+    EXPECT_EQ(Input::composition(), "li");
+    feed.Take({.text = {.type = SDL_TEXTINPUT, .text = "李"}}, kWindowSize);
+    feed.Take({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}}, kWindowSize);
+
+    ASSERT_EQ(Input::keys().size(), 2u);
+    EXPECT_EQ(Input::keys()[0].text, "李");
+    EXPECT_EQ(Input::keys()[1].key, Key::Paste);
+    EXPECT_EQ(Input::composition(), "");
+}
+
+TEST(Window, PausesWhileMinimisedAndCanBeClosedThen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window({.title = "test", .icon = "brand/icon", .size = glm::ivec2{135, 240}});
+    std::vector<bool> pauses;
+    Application::onPause().Listen([&](bool paused) { pauses.push_back(paused); });
+    const auto pump = [&](std::vector<SDL_Event> events) {
+        SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, 0, 0);
+        window.PumpEvents();
+        window.Present();
+    };
+
+    Keyboard::StartTextInput({{10, 10}, {2, 40}});
+    pump({});
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Keyboard::StopTextInput();
+    pump({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    pump({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}});
+    EXPECT_THAT(pauses, testing::ElementsAre(true, false, true));
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST(Window, SaysSoWhenThereIsNoDisplay) {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
+    EXPECT_THAT([] { Window({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+}
+
+}  // namespace
+}  // namespace engine
