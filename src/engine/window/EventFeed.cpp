@@ -90,7 +90,7 @@ void EventFeed::SetMinimised(bool minimised) {
 
 void EventFeed::TakeFinger(const SDL_TouchFingerEvent& event, Vector2 windowSize) {
     // A touchpad's fingers are not on the screen: they move the mouse.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (SDL_GetNumTouchDevices() > 0 && SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
     const Vector2 at = WindowToScreen(Vector2(event.x, event.y) * windowSize, windowSize);
     auto slot = std::ranges::find(fingers_, std::optional(event.fingerId));
     if (slot == fingers_.end()) {
