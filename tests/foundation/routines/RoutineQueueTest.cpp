@@ -1,0 +1,84 @@
+#include "foundation/routines/RoutineQueue.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/routines/AutoTrigger.h"
+#include "tests/engine/support/Frames.h"
+
+namespace foundation {
+namespace {
+
+using namespace engine::test;
+using Command = RoutineQueue::Command;
+
+class RoutineQueueTest : public testing::Test {
+protected:
+    RoutineQueue::Action Step(char name, float seconds = 0) {
+        return [this, name, seconds](const Command& command) {
+            ran += name;
+            seconds > 0 ? command->DelayComplete(seconds) : command->Complete();
+        };
+    }
+
+    RoutineQueue& queue = RoutineQueue::Global();
+    std::string ran;
+};
+
+TEST_F(RoutineQueueTest, RunsOneActionAtATime) {
+    queue.Push({Step('a'), Step('b', 1)}).Push(nullptr).DoCommand();
+    EXPECT_EQ(ran, "a");
+    RunFrames();
+    EXPECT_EQ(ran, "ab");
+    queue.Push(Step('c'));
+    RunSeconds(0.9);
+    EXPECT_EQ(ran, "ab");
+    RunSeconds(0.3);
+    EXPECT_EQ(ran, "abc");
+
+    queue.Push(Step('d')).Resume();
+    RunFrames(5);
+    EXPECT_EQ(ran, "abc") << "the runner has ended";
+    EXPECT_EQ(Tasks::count(), 0);
+}
+
+TEST_F(RoutineQueueTest, BreakAndStopDropWhatWaits) {
+    queue.Push([](const Command& command) { command->Break(); }).Push(Step('x')).DoCommand();
+    RunFrames(5);
+    queue.Push({Step('a'), Step('y')}).DoCommand().Stop();
+    RunFrames(5);
+    queue.DoCommand();
+    RunFrames(5);
+    EXPECT_EQ(ran, "a");
+}
+
+TEST_F(RoutineQueueTest, ResumesWhereItWasPaused) {
+    queue.Push({Step('a', 1), Step('b'), Step('c')}).DoCommand().Pause();
+    RunSeconds(0.5);
+    queue.Resume();
+    queue.Resume();
+    RunSeconds(0.4);
+    EXPECT_EQ(ran, "a") << "its command is still under way";
+    queue.Pause();
+    RunSeconds(1);
+    EXPECT_EQ(ran, "a");
+    queue.Resume();
+    RunFrames();
+    EXPECT_EQ(ran, "ab");
+}
+
+TEST(AutoTrigger, IsClearedAtTheEndOfEveryFrame) {
+    {
+        AutoTrigger triggers(Object::Create("host"));
+        for (int frame = 0; frame < 3; ++frame) {
+            triggers.SetTrigger("jump");
+            EXPECT_TRUE(triggers.GetTrigger("jump"));
+            RunFrames();
+            EXPECT_FALSE(triggers.GetTrigger("jump"));
+        }
+    }
+    RunFrames();
+    EXPECT_EQ(Tasks::count(), 0);
+}
+
+}  // namespace
+}  // namespace foundation
