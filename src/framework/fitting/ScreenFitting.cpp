@@ -32,7 +32,12 @@ void CameraAutoFit::Resize() {
 void SpriteAutoFIt::Wake() {
     curScale_ = GetScale();
     Resize();
-    ResetPos();
+    if (dir == E_SpriteAutoFitDir::None) ResetPos();
+}
+
+// While the scene wakes, its camera is neither enabled nor fitted yet. This is still before anything is drawn.
+void SpriteAutoFIt::Start() {
+    if (dir != E_SpriteAutoFitDir::None) ResetPos();
 }
 
 Vector2 SpriteAutoFIt::GetScale() {

@@ -35,6 +35,7 @@ public:
 
 private:
     void Wake() override;
+    void Start() override;
 
     Vector2 curScale_{1, 1};
 };
