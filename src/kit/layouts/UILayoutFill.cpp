@@ -13,11 +13,8 @@ void UILayoutFill::FillChild(int count) {
     if (!fillTemplate && layout.childCount() > 0) fillTemplate = layout.child(0);
     if (!fillTemplate) return Log::Error("Need set a prefab Gameobject for{}", layout.name);
 
-    if (count > layout.childCount()) {
-        for (int i = layout.childCount(); i < count; ++i) fillTemplate->Clone(layout);
-    } else {
-        for (int i = 0; i < layout.childCount(); ++i) layout.child(i).SetActive(i < count);
-    }
+    for (int i = 0; i < layout.childCount(); ++i) layout.child(i).SetActive(i < count);
+    for (int i = layout.childCount(); i < count; ++i) fillTemplate->Clone(layout);
 }
 
 void UILayoutFill::ForEachChild(const std::function<void(int, Object&)>& callback) const {

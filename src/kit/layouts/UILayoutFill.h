@@ -14,8 +14,7 @@ public:
     bool fillAwake = true;
     int maxCount = 8;
 
-    /// With too few children it adds clones, each as active as the template, and leaves the others as they are.
-    /// Otherwise it shows the first `count` and hides the rest.
+    /// Shows the first `count` children and hides the rest. Missing ones are cloned, each as active as the template.
     void FillChild(int count);
     /// Visits the active children, and numbers them from 0.
     void ForEachChild(const std::function<void(int index, Object& child)>& callback) const;

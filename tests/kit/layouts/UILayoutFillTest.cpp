@@ -1,7 +1,6 @@
-#include "kit/layouts/UILayoutFill.h"
-
 #include <gtest/gtest.h>
 
+#include "kit/layouts/UILayoutFill.h"
 #include "tests/engine/support/Frames.h"
 
 namespace kit {
@@ -17,7 +16,8 @@ TEST(UILayoutFill, ClonesWhatIsMissingAndHidesWhatIsSpare) {
 
     const auto visited = [&] {
         std::string cells;
-        fill.ForEachChild([&](int index, Object& cell) { cells += std::to_string(index * 10 + cell.siblingIndex()) + " "; });
+        fill.ForEachChild(
+            [&](int index, Object& cell) { cells += std::to_string(index * 10 + cell.siblingIndex()) + " "; });
         return cells;
     };
     fill.FillChild(0);
@@ -26,6 +26,10 @@ TEST(UILayoutFill, ClonesWhatIsMissingAndHidesWhatIsSpare) {
     layout.child(1).SetActive(false);
     EXPECT_EQ(visited(), "0 12 ");
     EXPECT_EQ(layout.childCount(), 8);
+
+    fill.FillChild(0);
+    fill.FillChild(9);
+    EXPECT_EQ(visited(), "0 11 22 33 44 55 66 77 88 ");
 }
 
 TEST(UILayoutFill, SaysWhenItHasNoTemplate) {
