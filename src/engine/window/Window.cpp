@@ -14,8 +14,8 @@ constexpr float kShareOfDisplay = 0.92f;
 constexpr glm::ivec2 kLeastSize{135, 240};
 constexpr float kIconSide = 128;
 constexpr int kUsualRefreshRate = 60;
-/// SDL notices a signal only when it looks for events, so a minimised game still wakes this often.
-constexpr int kSleepMilliseconds = 250;
+/// A minimised game looks for events this often. SDL's own wait may look a thousand times a second.
+constexpr int kSleepMilliseconds = 100;
 
 glm::ivec2 SizeThatFitsDisplay() {
     SDL_Rect usable{0, 0, Screen::width(), Screen::height()};
@@ -66,7 +66,7 @@ bool Window::PumpEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) parts_->feed.Take(event, WindowSize(parts_->window.get()));
         if (!parts_->feed.minimised() || Application::quitRequested()) return slept;
-        SDL_WaitEventTimeout(nullptr, kSleepMilliseconds);
+        SDL_Delay(kSleepMilliseconds);
         slept = true;
     }
 }

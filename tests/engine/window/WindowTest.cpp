@@ -1,14 +1,13 @@
-#include "engine/window/Window.h"
-
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
-#include "engine/window/Keyboard.h"
 #include "engine/window/EventFeed.h"
+#include "engine/window/Keyboard.h"
 #include "engine/window/Letterbox.h"
+#include "engine/window/Window.h"
 
 namespace engine {
 namespace {
@@ -24,8 +23,9 @@ TEST(Window, MouseAndFingersArriveInTheVirtualScreensPixels) {
     EventFeed feed;
     feed.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}}, kWindowSize);
     EXPECT_TRUE(Input::touches().empty());
-    feed.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 370, .y = 240}},
-              kWindowSize);
+    feed.Take(
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 370, .y = 240}},
+        kWindowSize);
     EXPECT_EQ(Input::pointer().position, Vector2(540, 1440));
     EXPECT_EQ(ScreenToWindow({540, 1440}, kWindowSize), Vector2(370, 240));
 
@@ -58,7 +58,8 @@ TEST(Window, LettersAreTextAndShortcutsOnlyWithControl) {
 
 TEST(Window, PausesWhileMinimisedAndCanBeClosedThen) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Window window({.title = "test", .icon = "brand/icon", .size = glm::ivec2{135, 240}});
+    // Never closed: once the driver is unloaded, the leak checker cannot tell its leaks from ours.
+    static Window& window = *new Window({.title = "test", .icon = "brand/icon", .size = glm::ivec2{135, 240}});
     std::vector<bool> pauses;
     Application::onPause().Listen([&](bool paused) { pauses.push_back(paused); });
     const auto pump = [&](std::vector<SDL_Event> events) {
@@ -71,7 +72,8 @@ TEST(Window, PausesWhileMinimisedAndCanBeClosedThen) {
     pump({});
     EXPECT_TRUE(SDL_IsTextInputActive());
     Keyboard::StopTextInput();
-    pump({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_RESTORED)});
+    pump({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_HIDDEN),
+          WindowEvent(SDL_WINDOWEVENT_RESTORED)});
     EXPECT_FALSE(SDL_IsTextInputActive());
     pump({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}});
     EXPECT_THAT(pauses, testing::ElementsAre(true, false, true));
