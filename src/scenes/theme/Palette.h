@@ -11,6 +11,8 @@ using engine::Color;
 // Lettering on cream panels and white cards.
 inline constexpr Color kInk = Color::Rgb(0x4A1F66);
 inline constexpr Color kInkSoft = Color::Rgb(0x82609A);
+inline constexpr Color kInkFaint = Color::Rgb(0xA892BC);
+inline constexpr Color kInkGlyph = Color::Rgb(0x8A45E8);
 inline constexpr Color kInkLink = Color::Rgb(0x1F6FE0);
 inline constexpr Color kInkMoney = Color::Rgb(0xE06A00);
 inline constexpr Color kInkGood = Color::Rgb(0x1C9440);
@@ -28,6 +30,7 @@ inline constexpr Color kNight = Color::Rgb(0x1B0833);
 inline constexpr Color kDim = Color::Rgb(0x12041F, 0.78f);
 inline constexpr Color kCream = Color::Rgb(0xFFF6EA);
 inline constexpr Color kDivider = Color::Rgb(0xEBD7CE);
+inline constexpr Color kHighlight = Color::Rgb(0xFFEDB0);
 
 // Type sizes, in pixels of the virtual screen.
 inline constexpr float kTypeHuge = 132;

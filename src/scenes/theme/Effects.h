@@ -1,0 +1,61 @@
+#pragma once
+
+// Light and movement that need no code of the window. All of it starts when it is shown, and lets the pointer through.
+// Each effect lies on its parent's centre until it is pinned elsewhere with `PinCenter`.
+
+#include <string>
+
+#include "engine/particles/UIParticle.h"
+#include "scenes/theme/Surfaces.h"
+
+namespace scenes::theme {
+
+/// Keeps its object moving a little, to draw the eye. It touches only what it is told to move.
+class Liveliness : public Behaviour<Liveliness> {
+public:
+    struct Motion {
+        /// Degrees a second, clockwise.
+        float turn = 0;
+        // How far it swings to either side: in degrees, as a share of its size, and in pixels up and down.
+        float sway = 0;
+        float pulse = 0;
+        float bob = 0;
+        /// The seconds of one swing, and the share of it at which it begins.
+        float period = 1.6f;
+        float phase = 0;
+    };
+
+    explicit Liveliness(const Motion& motion) : motion_(motion) {}
+
+private:
+    void OnFrame() override;
+
+    Motion motion_;
+    float seconds_ = 0;
+    float lift_ = 0;
+};
+
+/// `Animate(Picture(...), {.sway = 5})`. Only what is pinned can bob.
+template <class T>
+T Animate(T&& thing, const Liveliness::Motion& motion) {
+    Node(thing)->template Add<Liveliness>(motion);
+    return thing;
+}
+
+Image& Rays(Node parent, float size = 900, Color color = kGold);
+Image& Spinner(Node parent, std::string name, float size = 160);
+/// A pointing hand that beckons, its fingertip `offset` from its parent's centre.
+Object& Hand(Node parent, std::string name, Vector2 offset = {});
+/// The star of a window: a picture, named "picture", that floats before turning rays, among sparkles.
+Object& Showpiece(Node parent, std::string name, std::string_view path, float width = 0);
+
+// Each has its `ParticleSystem` on the same object.
+
+/// Twinkles all over `area`, for ever.
+UIParticle& Sparkles(Node parent, std::string name, Vector2 area);
+/// One burst of stars and sparks that reaches about `radius`.
+UIParticle& StarBurst(Node parent, std::string name, float radius = 300);
+/// One shower of confetti that is thrown up and falls over most of the screen.
+UIParticle& Confetti(Node parent, std::string name);
+
+}  // namespace scenes::theme
