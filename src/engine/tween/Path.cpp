@@ -2,6 +2,12 @@
 
 namespace engine {
 
+float LengthAlong(std::span<const Vector3> points) {
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+    return length;
+}
+
 Path::Path(std::span<const Vector3> points, PathType type, int resolution) : corners_{points.front()}, distances_{0} {
     const int pieces = type == PathType::Linear ? 1 : std::max(resolution, 1);
     for (std::size_t i = 1; i < points.size(); ++i) {

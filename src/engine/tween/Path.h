@@ -17,6 +17,9 @@ Vector CatmullRom(Vector before, Vector from, Vector to, Vector after, float t) 
     return from + 0.5f * t * (to - before + t * (square + t * cube));
 }
 
+/// The sum of the straight distances from each point to the next.
+float LengthAlong(std::span<const Vector3> points);
+
 /// A way through points that is walked at an even pace.
 class Path {
 public:
