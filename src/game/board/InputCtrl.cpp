@@ -40,13 +40,13 @@ void InputCtrl::Wake() {
 }
 
 void InputCtrl::OnEnable() {
-    GlobalEvent::AddListener(GlobalEvents::Game_Start, {this, &InputCtrl::EnableTouch});
-    GlobalEvent::AddListener(GlobalEvents::GameOver, {this, &InputCtrl::DisableTouch});
+    GlobalEvent::AddListener(GlobalEvents::Game_Start, this, &InputCtrl::EnableTouch);
+    GlobalEvent::AddListener(GlobalEvents::GameOver, this, &InputCtrl::DisableTouch);
 }
 
 void InputCtrl::OnDisable() {
-    GlobalEvent::RemoveListener(GlobalEvents::Game_Start, {this, &InputCtrl::EnableTouch});
-    GlobalEvent::RemoveListener(GlobalEvents::GameOver, {this, &InputCtrl::DisableTouch});
+    GlobalEvent::RemoveListener(GlobalEvents::Game_Start, this, &InputCtrl::EnableTouch);
+    GlobalEvent::RemoveListener(GlobalEvents::GameOver, this, &InputCtrl::DisableTouch);
 }
 
 void InputCtrl::OnFrame() {

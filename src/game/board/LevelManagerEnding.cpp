@@ -86,7 +86,7 @@ void LevelManager::EndPopIns() const {
 Task<> LevelManager::FinishExplodeFruits() {
     EndPopIns();
     std::vector<Ref<FruitBall>> balls = FruitBall::AllInPlay(*fruitNode);
-    std::ranges::stable_sort(balls, std::greater(), [](const auto& ball) { return ball->object().position().y; });
+    std::ranges::sort(balls, std::greater(), [](const auto& ball) { return ball->object().position().y; });
     for (const Ref<FruitBall>& ball : balls) {
         if (FruitBall::InPlay(ball)) {
             ball->SetStatic();

@@ -22,13 +22,13 @@ void GameManager::Wake() {
 }
 
 void GameManager::OnEnable() {
-    GlobalEvent::AddListener(GlobalEvents::GameOver, {this, &GameManager::OnGameOver});
-    GlobalEvent::AddListener(GlobalEvents::GameShowResult, {this, &GameManager::OnShowResult});
+    GlobalEvent::AddListener(GlobalEvents::GameOver, this, &GameManager::OnGameOver);
+    GlobalEvent::AddListener(GlobalEvents::GameShowResult, this, &GameManager::OnShowResult);
 }
 
 void GameManager::OnDisable() {
-    GlobalEvent::RemoveListener(GlobalEvents::GameOver, {this, &GameManager::OnGameOver});
-    GlobalEvent::RemoveListener(GlobalEvents::GameShowResult, {this, &GameManager::OnShowResult});
+    GlobalEvent::RemoveListener(GlobalEvents::GameOver, this, &GameManager::OnGameOver);
+    GlobalEvent::RemoveListener(GlobalEvents::GameShowResult, this, &GameManager::OnShowResult);
 }
 
 void GameManager::OnPause(bool paused) {

@@ -2,16 +2,15 @@
 
 #include <array>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/json/Json.h"
-#include "engine/store/Preferences.h"
 #include "foundation/events/GlobalEvent.h"
+#include "foundation/saves/SaveManager.h"
 #include "game/flow/GlobalEvents.h"
 #include "game/props/PropCtr.h"
 
 namespace game {
 namespace {
+
+constexpr const char* kKeyPrefix = "game";
 
 std::string KeyOf(E_PropType type) {
     constexpr std::array kNames{"Other", "Eliminate", "RainBall", "BombBall"};
@@ -25,25 +24,19 @@ bool PropsAreInfinite() {
 }  // namespace
 
 void GameSave::Save() {
-    Preferences::SetText(kKey, ToJson(Data()));
+    SaveManager::Instance().Save(kKeyPrefix, Data());
 }
 
 void GameSave::Load() {
-    const std::string text = Preferences::GetText(kKey);
-    try {
-        if (auto stored = FromJson<SaveData>(text)) Data() = std::move(*stored);
-    } catch (const JsonError& error) {
-        Log::Warning("The saved game cannot be read: {}", error.what());
-        Preferences::SetText(kUnreadableKey, text);
-    }
+    SaveManager::Instance().LoadOrSetAside(kKeyPrefix, Data());
 }
 
 void GameSave::Init() {
-    Preferences::DeleteAll();
+    SaveManager::Instance().DeleteAll();
 }
 
 std::int64_t GameSave::GetTimeStamp() {
-    return Clock::LocalMilliseconds();
+    return SaveManager::GetTimeStamp();
 }
 
 void GameSave::SetLevelUpFruitCount(int count) {

@@ -24,13 +24,9 @@ public:
         JSON_RECORD(SaveData, (), propData, levelUpFruitCount, highScore)
     };
 
-    static constexpr const char* kKey = "gameGameSave+SaveData";
-    /// Where a stored text that could not be read is kept, since the next save overwrites it.
-    static constexpr const char* kUnreadableKey = "gameGameSave+SaveData.unreadable";
-
     static SaveData& Data() { return Instance()._save; }
     static void Save();
-    /// Without a readable stored record, the one in memory stays.
+    /// Without a readable stored record, the one in memory stays; an unreadable text is kept under a side key.
     static void Load();
     /// Deletes every preference, not only the game's.
     static void Init();

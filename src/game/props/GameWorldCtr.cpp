@@ -119,9 +119,8 @@ void GameWorldCtr::AddEliminateEff(FruitBall& fruitBall) const {
     const auto flight = std::make_shared<EliminateEff>();
     flight->fruitBall = fruitBall;
     flight->eliminateEffect = EasyPoolMgr::I->GetTarget(E_EasyPollType::EliminateEffect);
-    // In the board's plane: from the camera's, most of the flight would be along the line of sight.
-    const Vector2 start = Camera::main()->ScreenToWorldPoint(trsEliminateBtn->position());
-    if (flight->eliminateEffect) flight->eliminateEffect->SetPosition({start, fruitBall.object().position().z});
+    const Vector3 start = Camera::main()->ScreenToWorldPoint(trsEliminateBtn->position());
+    if (flight->eliminateEffect) flight->eliminateEffect->SetPosition(start);
     EliminateEffs.push_back(flight);
 }
 

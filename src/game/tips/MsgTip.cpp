@@ -39,7 +39,7 @@ void MsgTip::Msg(const std::string& msg, bool putPool) {
 }
 
 void MsgTip::Write(const std::string& msg) const {
-    const bool tooWide = static_cast<float>(CountCharacters(msg) * txtInfo->fontSize()) > kLargestText.x;
+    const bool tooWide = static_cast<float>(std::ssize(DecodeUtf8(msg)) * txtInfo->fontSize()) > kLargestText.x;
     txtInfo->object().Get<ContentSizeFitter>()->SetHorizontalFit(tooWide ? Fit::Unconstrained : Fit::Preferred);
     if (tooWide) txtInfo->rectTransform().SetSizeDelta(kLargestText);
     txtInfo->SetText(msg);

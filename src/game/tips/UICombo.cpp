@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/ShineEffect.h"
-#include "engine/ui/UIParticle.h"
+#include "engine/particles/UIParticle.h"
 #include "kit/index/UIFrameIndex.h"
 
 namespace game {
