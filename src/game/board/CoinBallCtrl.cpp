@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Lasting.h"
+#include "server/account/DNDataManager.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void CoinBallCtrl::DropBall() {
 }
 
 void CoinBallCtrl::Check() {
-    if (_isGenerateCoinBall) return;
+    if (!DNDataManager::Instance().IsEarningOn() || _isGenerateCoinBall) return;
     if (_timeCount > 0) _timeCount -= Clock::delta();
     _isGenerateCoinBall = _timeCount <= 0 && _dropBallNum <= 0;
 }

@@ -8,6 +8,7 @@
 #include "framework/audio/VibrationController.h"
 #include "game/balls/FruitBall.h"
 #include "game/board/CoinBallCtrl.h"
+#include "server/analytics/ThinkingAnalyticsManager.h"
 
 namespace game {
 namespace {
@@ -86,6 +87,10 @@ int GameCtr::GetScoreNum(int shape) const {
 
 void GameCtr::RefreshMaxLv(int lv) {
     curMaxLvBall = std::max(curMaxLvBall, lv);
+    const Ref<ThinkingAnalyticsManager> analytics = ThinkingAnalyticsManager::I;
+    if (!analytics) return;
+    analytics->TrackLevelUpEvent(curMaxLvBall);
+    analytics->TrackLoginEvent(curMaxLvBall);
 }
 
 void GameCtr::Vibrate() {

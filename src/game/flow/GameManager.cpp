@@ -6,6 +6,7 @@
 #include "game/board/LevelManager.h"
 #include "game/flow/GameSave.h"
 #include "game/flow/GlobalEvents.h"
+#include "server/account/DNDataManager.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ void GameManager::OnPause(bool paused) {
 }
 
 void GameManager::SaveChanges() {
+    DNDataManager::Instance().CheckSave();
     GameSave::Instance().CheckSave();
 }
 
