@@ -30,11 +30,11 @@ protected:
 
 TEST_F(Sound, EverySoundThatTheGameNamesIsShipped) {
     using E = E_AudioType;
-    for (const char* name : {E::Click,          E::ColliderWall, E::ColliderBall,   E::Drop,         E::Eliminate_0,
-                             E::Eliminate_1,    E::Prop_coinBall, E::Prop_eliminate, E::Prop_vibrate, E::Prop_rainball,
-                             E::Prop_bombball,  E::Combo_1,      E::Combo_2,        E::Combo_3,      E::Combo_4,
-                             E::Combo_5,        E::Combo_6,      E::Combo_7,        E::Combo_8,      "openBox",
-                             "Congratulations", "level_win",     "CoinFly",         "MoneyFly"}) {
+    for (const char* name :
+         {E::Click,         E::ColliderWall,   E::ColliderBall,   E::Drop,          E::Eliminate_0,   E::Eliminate_1,
+          E::Prop_coinBall, E::Prop_eliminate, E::Prop_vibrate,   E::Prop_rainball, E::Prop_bombball, E::Combo_1,
+          E::Combo_2,       E::Combo_3,        E::Combo_4,        E::Combo_5,       E::Combo_6,       E::Combo_7,
+          E::Combo_8,       "openBox",         "Congratulations", "level_win",      "CoinFly",        "MoneyFly"}) {
         heard.clear();
         audio().Play(name);
         EXPECT_THAT(heard, ElementsAre(name));
@@ -170,8 +170,8 @@ struct NamedDevice : Device {
 
 TEST(Vibration, TheFirstLaunchJudgesTheDevicesMotor) {
     auto& device = Device::Install<NamedDevice>();
-    const std::pair<const char*, bool> cases[] = {
-        {"", true}, {"Pocket 5", true}, {"iPhone10,3", true}, {"iPhone8,1", false}, {"iPhone", false}, {"iPad13,1", false}};
+    const std::pair<const char*, bool> cases[] = {{"", true},           {"Pocket 5", true}, {"iPhone10,3", true},
+                                                  {"iPhone8,1", false}, {"iPhone", false},  {"iPad13,1", false}};
     for (const auto& [model, supported] : cases) {
         device.model = model;
         EXPECT_EQ(VibrationController::IsSupportLightVibrate(), supported) << model;

@@ -81,7 +81,8 @@ protected:
 
 TEST_F(Wheel, StaysOnOneSideUntilTheFingerComesBack) {
     Press(0);
-    const std::pair<float, float> steps[] = {{45, -0.5f}, {150, -0.9989f}, {-150, -0.9989f}, {1, -0.0111f}, {-45, 0.5f}};
+    const std::pair<float, float> steps[] = {
+        {45, -0.5f}, {150, -0.9989f}, {-150, -0.9989f}, {1, -0.0111f}, {-45, 0.5f}};
     for (const auto& [degrees, value] : steps) EXPECT_NEAR(TurnTo(degrees), value, 1e-3) << degrees;
 }
 

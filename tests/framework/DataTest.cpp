@@ -69,7 +69,8 @@ TEST(Downloads, ATextArrivesOrFailsEmpty) {
 }
 
 TEST(Downloads, ATextureFailsOnAnErrorStatusAndOnWhatIsNoPicture) {
-    const std::string pixel = DownloadManager::ConvertBase64String("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGPoc20FAAK9AVn0mbkqAAAAAElFTkSuQmCC");
+    const std::string pixel = DownloadManager::ConvertBase64String(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGPoc20FAAK9AVn0mbkqAAAAAElFTkSuQmCC");
     LoopbackServer server;
     for (const auto& [answer, width] : {std::pair(Answer{pixel}, 1), {Answer{pixel, 404}, 0}, {Answer{"prose"}, 0}}) {
         server.On("/icon", answer);

@@ -51,7 +51,8 @@ TEST_F(Machine, WarnsOfStatesThatAreDoubleUnknownOrForeign) {
     fsm.ChangeState("b");
 
     EXPECT_THAT(calls, ElementsAre("exit a", "enter b"));
-    EXPECT_THAT(log.lines(), ElementsAre("FSM:Had added b", "FSM:STATE IS NULL", "FSM:STATE c NOT IN LIST", "a > ", " > b"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre("FSM:Had added b", "FSM:STATE IS NULL", "FSM:STATE c NOT IN LIST", "a > ", " > b"));
 }
 
 TEST_F(Machine, ATickAlwaysCountsOneFrame) {

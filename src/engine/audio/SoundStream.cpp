@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr float kListenerDistance = 10;
+constexpr std::chrono::milliseconds kSameMoment{25};
 
 }  // namespace
 
@@ -43,6 +44,11 @@ bool SoundStream::Feed() {
     if (Ask(AL_BUFFERS_QUEUED) == 0) return false;
     if (!playing && !settings_.paused) alSourcePlay(source_);
     return true;
+}
+
+bool SoundStream::Covers(const SoundClipPtr& clip, const VoiceSettings& settings) const {
+    return clip == clip_ && !settings.loop && settings.pitch == settings_.pitch && settings.gain <= settings_.gain &&
+           std::chrono::steady_clock::now() - began_ < kSameMoment;
 }
 
 void SoundStream::Enqueue(ALuint buffer) {

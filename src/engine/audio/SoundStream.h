@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 
 #include <AL/al.h>
 
@@ -20,6 +21,8 @@ public:
     /// Tops the device's queue up. False once everything has been heard.
     bool Feed();
     bool loops() const { return settings_.loop; }
+    /// It is that very effect, at least as loud, and began too short a time ago for an ear to tell the two apart.
+    bool Covers(const SoundClipPtr& clip, const VoiceSettings& settings) const;
 
 private:
     static constexpr int kBufferCount = 4;
@@ -31,6 +34,7 @@ private:
     SoundClipPtr clip_;
     SoundDecoder decoder_;
     VoiceSettings settings_;
+    std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
     ALuint source_ = 0;
     std::array<ALuint, kBufferCount> buffers_{};
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -11,6 +13,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "engine/audio/SoundStream.h"
 #include "engine/core/Application.h"
@@ -21,6 +24,20 @@ namespace {
 
 constexpr std::size_t kMaxVoices = 32;
 constexpr std::chrono::milliseconds kFeedInterval{50};
+
+// Having no sound card is no fault, but both libraries would fill standard error with it. This one is told before
+// `main`, while there is no other thread to read the environment.
+[[maybe_unused]] const int kOpenAlQuietened = setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+
+/// For the calling thread. OpenAL loads ALSA only where there is one, so it cannot be linked to.
+void QuietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, va_list);
+    using SetHandler = Handler (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
+    if (!alsa) return;
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_local"))) set([](auto...) {});
+    dlclose(alsa);
+}
 
 /// The open device and the voices on it.
 class Output {
@@ -45,6 +62,9 @@ public:
     bool busy() const { return !paused_ && !streams_.empty(); }
 
     void Start(VoiceId voice, SoundClipPtr clip, const VoiceSettings& settings) {
+        // A dozen balls that burst in one frame would add up to one pop a dozen times as loud.
+        const auto covers = [&](const auto& entry) { return entry.second.Covers(clip, settings); };
+        if (std::ranges::any_of(streams_, covers)) return;
         if (streams_.size() >= kMaxVoices) DropOldestEffect();
         streams_.try_emplace(voice, std::move(clip), settings);
     }
@@ -96,6 +116,7 @@ public:
 
 private:
     void Run() {
+        QuietenAlsa();
         Output output;
         if (!output.open()) {
             Log::Info("There is no sound device.");

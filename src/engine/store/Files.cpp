@@ -13,9 +13,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::error_code error;
     std::ifstream stream(file, std::ios::binary);
     if (!stream || std::filesystem::is_directory(file, error)) return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    // One read of the stated size is many times faster, but the kernel's own files hold more or less than they state.
+    const auto statedSize = std::filesystem::file_size(file, error);
+    std::string content(error ? 0 : statedSize, '\0');
+    content.resize(stream.read(content.data(), std::ssize(content)).gcount());
+    std::ostringstream rest;
+    rest << stream.rdbuf();
+    content += rest.view();
+    return content;
 }
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/gpu/Painter.h"
+#include "engine/window/Accelerometer.h"
 #include "engine/window/EventFeed.h"
 #include "engine/window/GlWindow.h"
 #include "engine/window/Letterbox.h"
@@ -46,6 +47,7 @@ struct Window::Parts {
     GlWindow window;
     Painter painter{Painter::Loading::Ahead};
     EventFeed feed;
+    Accelerometer accelerometer;
 };
 
 Window::Window(const Options& options) : parts_(std::make_unique<Parts>(options)) {
@@ -65,6 +67,7 @@ bool Window::PumpEvents() {
     while (true) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) parts_->feed.Take(event, WindowSize(parts_->window.get()));
+        parts_->accelerometer.Read();
         if (!parts_->feed.minimised() || Application::quitRequested()) return slept;
         SDL_Delay(kSleepMilliseconds);
         slept = true;

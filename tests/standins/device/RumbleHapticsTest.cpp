@@ -1,7 +1,7 @@
-#include "standins/device/RumbleHaptics.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "standins/device/RumbleHaptics.h"
 
 namespace standins {
 namespace {
