@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/json/Json.h"
+#include "platform/Device.h"
+#include "server/api/BaseHttpHandle.h"
+#include "server/api/HttpRequest.h"
+#include "server/config/ServerSettings.h"
+#include "server/device/DateTimeExtend.h"
+#include "tests/server/support/ServerFixture.h"
+
+namespace server {
+namespace {
+
+using namespace testing;
+using namespace engine::test;
+
+class Api : public ServerFixture {
+protected:
+    Api() { account.SetAccessToken(kToken); }
+
+    template <class T>
+    static T Await(const Task<T>& task) {
+        EXPECT_TRUE(RunUntil([&] { return task.done(); }));
+        return task.Result();
+    }
+
+    IHttpWrapper& api = HttpHandleManager::I();
+};
+
+TEST_F(Api, ARequestCarriesTheStampedDeviceRecord) {
+    struct DeviceWithoutId : Device {
+        std::optional<std::string> AdvertisingId() override { return ""; }
+    };
+    Device::Install<DeviceWithoutId>();
+    device.emulator = true;
+    device.referrer = "dropped";
+    account.deviceInfo = device;
+    manager->st = 55;
+    Await(api.Strategy({.scene = "START"}));
+
+    const auto request = remote.requests().at(0);
+    EXPECT_THAT(request.target, MatchesRegex(R"(/st\?svn=1\.0\.0&bundle=org\.example\.game&info=[A-Za-z0-9_-]+)"));
+    EXPECT_EQ(request.headers.at("Content-Type"), "application/json;charset=utf-8");
+    EXPECT_EQ(request.headers.at("Accept"), "application/json;charset=utf-8");
+    EXPECT_EQ(request.headers.at("access_token"), kToken);
+    EXPECT_EQ(AesEcbDecrypt(FromBase64(request.query.at("info"), Base64Form::UrlSafe), kAesKey),
+              R"({"h":0,"w":0,"dpi":0.0,"bundle":"device.bundle","vc":7,"vn":"1.2","language":"","os":"","osv":"",)"
+              R"("locale":"","contype":"","androidId":"abc123","brand":"Acme","vendor":"Acme","model":"","mac":"",)"
+              R"("adb":false,"root":false,"vpn":false,"mcc":"","tz":"","ifa":"none","st":55,"ts":1767225600000,)"
+              R"("referrer":"","emulator":true,"channel":"","userSrc":"","ue":1,"tedid":"plum@abc123","vs":")" +
+                  Md5Hex("device.bundle1.0.01.217672256000000123456789abcdef") +
+                  R"(","imei":"","imeimd5":"","a11y":false,"insteller":"","op":""})");
+}
+
+TEST_F(Api, EachOperationHasItsMethodPathAndBody) {
+    for (const char* path : {"/user/info", "/user/changeCountryList", "/withdrawal/record", "/withdrawal/order/query"}) {
+        remote.On(path, Good("{}"));
+    }
+    for (const char* path : {"/user/changeCountry", "/withdrawal/obtain"}) remote.On(path, Good("null"));
+    EXPECT_TRUE(Await(api.Login()));
+    EXPECT_TRUE(Await(HttpRequest::I().GetUserInfo()));
+    EXPECT_TRUE(Await(api.GetChangeCountryList()));
+    EXPECT_TRUE(Await(api.ChangeCountry({"ID"})));
+    EXPECT_TRUE(Await(api.Reward({.ecpm = 12.3F})));
+    EXPECT_TRUE(Await(api.Withdrawal({.accountNo = "9"})));
+    EXPECT_TRUE(Await(api.WithdrawalRecord({.status = 2})));
+    EXPECT_TRUE(Await(api.WithdrawalInfo()));
+    EXPECT_TRUE(Await(HttpRequest::I().WithdrawalOrderQuery({4})));
+    EXPECT_TRUE(Await(api.ProductReferral()));
+    EXPECT_THROW(api.GetUserInfo(), NotImplementedError);
+    EXPECT_THROW(api.WithdrawalOrderQuery(), NotImplementedError);
+
+    std::vector<std::string> seen;
+    for (const auto& request : remote.requests()) {
+        EXPECT_THAT(request.target, EndsWith("&info="));
+        seen.push_back(request.method + " " + request.path + DeviceInfo::AesDecrypt(request.body, kAesKey));
+    }
+    EXPECT_THAT(
+        seen, ElementsAre(
+                  "POST /user/login", "GET /user/info", "GET /user/changeCountryList",
+                  R"(POST /user/changeCountry{"countryCode":"ID"})",
+                  R"(POST /reward/imp{"scene":"","ecpm":12.3,"atid":"","auid":"","pbTs":0,"peTs":0,"pDur":0,)"
+                  R"("adPlatform":"","adFormat":"","adNetwork":"","userSrc":"","lastC":""})",
+                  R"(POST /withdrawal/obtain{"withdrawalType":0,"accountNo":"9","email":"","fullName":"",)"
+                  R"("documentType":"","documentId":"","customWithdrawalAmount":0,"paymentProviderId":0,)"
+                  R"("paymentProviderItemId":0})",
+                  R"(POST /withdrawal/record{"pageNum":0,"pageSize":0,"status":2})", "GET /withdrawal/info",
+                  R"(POST /withdrawal/order/query{"orderId":4})", "GET /common/productReferral/get"));
+}
+
+TEST_F(Api, ARequestIsAttemptedFourTimesAndNoMore) {
+    const Answer error{.status = 500};
+    account.deviceInfo = device;
+    remote.On("/withdrawal/info", {error, error, error, Good(R"({"udCoin":3})"), error});
+    EXPECT_EQ(Await(api.WithdrawalInfo())->data->udCoin, 3);
+    EXPECT_EQ(remote.requests().front().target, remote.requests().back().target);
+
+    const LogCapture log;
+    EXPECT_EQ(Await(HttpRequest::I().WithdrawalInfo(WithdrawalInfoResponseData{{.code = "default"}}))->code, "default");
+    EXPECT_THAT(remote.requests(), SizeIs(8));
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("request timeOut")).Times(2));
+}
+
+TEST_F(Api, TheTokenIsNeverSentInTheClearOrWithALineBreak) {
+    const LogCapture log;
+    account.SetAccessToken("a\nb");
+    EXPECT_FALSE(Await(api.WithdrawalInfo()));
+    EXPECT_THAT(remote.requests(), IsEmpty());
+
+    account.SetAccessToken("");
+    EXPECT_TRUE(Await(api.WithdrawalInfo()));
+    EXPECT_FALSE(remote.requests().at(0).headers.contains("access_token"));
+
+    ServerSettings::Current().baseUrl = "http://game.example.org";
+    EXPECT_FALSE(Await(api.WithdrawalInfo()));
+    EXPECT_TRUE(log.Contains("Plain http"));
+}
+
+TEST_F(Api, TheWaitForATokenEndsEvenWhileLoginsGoOn) {
+    remote.On("/user/login", Answer{.manner = Answer::Manner::Silent});
+    Web::RunFreely();
+    manager->ResetLogin();
+    const auto call = api.WithdrawalInfo();
+    RunSeconds(119);
+    EXPECT_FALSE(call.done());
+    EXPECT_FALSE(Await(call));
+}
+
+TEST_F(Api, IpInformationIsPlainAndAskedAgainOnlyIfEmpty) {
+    ServerSettings::Current().ipInfoUrl = remote.address() + "/ip";
+    remote.On("/ip", {Answer{}, Answer{.body = R"({"city":"Recife"})"}, Answer{.status = 500}, Answer{}});
+    EXPECT_EQ(Await(api.IpInfo())->data->city, "Recife");
+    EXPECT_THROW(Await(api.IpInfo()), std::runtime_error);
+    EXPECT_FALSE(Await(api.IpInfo()));
+    EXPECT_THAT(remote.requests(), SizeIs(3 + 4));
+    EXPECT_FALSE(remote.requests().at(0).headers.contains("access_token"));
+}
+
+TEST_F(Api, TheOfflineStubAnswersAFrameLater) {
+    IHttpWrapper& stub = BaseHttpHandle::I();
+    const auto login = stub.Login();
+    EXPECT_FALSE(login.done());
+    RunFrames();
+    EXPECT_EQ(login.Result()->data->accessToken, "580247316");
+    EXPECT_THAT(Await(stub.GetChangeCountryList())->data->detail, SizeIs(3));
+    EXPECT_EQ(Await(stub.ChangeCountry({}))->notice.msg, "成功");
+    EXPECT_EQ(Await(stub.Reward({}))->data->rewardCoin, "100");
+    EXPECT_EQ(Await(stub.Withdrawal({}))->code, "2000");
+    EXPECT_EQ(Await(stub.WithdrawalRecord({}))->data->record.at(2).commissionCoin, 1);
+    EXPECT_EQ(Await(stub.Strategy({}))->data->earningSwitch, 1);
+    EXPECT_THROW(stub.IpInfo(), NotImplementedError);
+    EXPECT_THROW(stub.ProductReferral(), NotImplementedError);
+
+    std::set<std::size_t> itemCounts;
+    for (int i = 0; i < 30; ++i) itemCounts.insert(Await(stub.WithdrawalInfo())->data->paymentProviders[0].items.size());
+    EXPECT_THAT(itemCounts, ElementsAre(6, 7));
+}
+
+TEST(TextCipher, HandlesEmptyTextsAndBothForms) {
+    constexpr const char* kKey = "Vq3TnEw7FsaXm2JdKpYcHb==";
+    const std::string urlSafe = DeviceInfo::AesEncrypt(R"({"scene":"START"})", kKey, true);
+    EXPECT_EQ(urlSafe, "VGJ3W5ppDgp8dRY2B-3nES4ZDyiYhgKBvwARAVEB65E");
+    EXPECT_THROW(DeviceInfo::AesDecrypt(urlSafe, kKey), CryptoError);
+    EXPECT_EQ(DeviceInfo::AesDecrypt(*DeviceInfo::UrlDecode(urlSafe), kKey), R"({"scene":"START"})");
+    EXPECT_EQ(DeviceInfo::AesEncrypt("", kKey, false) + DeviceInfo::AesEncrypt("text", "", false), "");
+    EXPECT_EQ(DeviceInfo::UrlEncode("ab"), "YWI");
+    EXPECT_FALSE(DeviceInfo::UrlEncode("") || DeviceInfo::UrlDecode(""));
+}
+
+TEST(DateTimeExtend, ConvertsLocalTimeAndRoundsHalvesToEven) {
+    using namespace std::chrono_literals;
+    Clock::UseVirtualWallClock(1'000'000'000'000, -90);
+    EXPECT_EQ(DateTimeExtend::ToText(DateTimeExtend::Now()), "2001-09-09 00:16:40.000");
+    EXPECT_EQ(DateTimeExtend::ConvertToUtc_13(DateTimeExtend::Now()), 1'000'000'000'000);
+    EXPECT_EQ(DateTimeExtend::ConvertToUtc_13(DateTimeExtend::UtcTime(2500us)), 2);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Object.h"
+#include "server/manager/AdsPort.h"
+#include "server/manager/RedBagPort.h"
+#include "tests/server/support/ServerFixture.h"
+
+namespace server {
+
+/// Adds the server floor's own windows, and notes what the manager asks of the floors above.
+class ManagerFixture : public ServerFixture {
+protected:
+    ManagerFixture();
+
+    /// Leaves the account as an earlier launch would have, with earning on.
+    void SaveLogin();
+    /// The texts of the toasts that are showing.
+    std::vector<std::string> Toasts() const;
+
+    /// The calls to the two ports and the global events raised, in order.
+    std::vector<std::string> calls;
+    /// Present while the red bag is open.
+    std::optional<CompletionSource<>> redBag;
+    Ref<Object> canvas;
+};
+
+}  // namespace server
