@@ -2,8 +2,8 @@
 
 #include "engine/culture/Strings.h"
 #include "engine/store/Files.h"
+#include "engine/store/TempFolder.h"
 #include "standins/reporting/JournalAnalytics.h"
-#include "tests/engine/support/TempFolder.h"
 
 namespace standins {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/store/Files.h"
+#include "engine/store/TempFolder.h"
 #include "standins/localserver/LocalApi.h"
-#include "tests/engine/support/TempFolder.h"
 
 namespace standins {
 namespace {

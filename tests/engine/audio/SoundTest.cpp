@@ -10,8 +10,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/store/TempFolder.h"
 #include "tests/engine/support/Frames.h"
-#include "tests/engine/support/TempFolder.h"
 
 namespace engine::test {
 namespace {

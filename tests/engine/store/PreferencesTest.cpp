@@ -1,5 +1,3 @@
-#include "engine/store/Preferences.h"
-
 #include <csignal>
 #include <fstream>
 
@@ -9,7 +7,8 @@
 #include <unistd.h>
 
 #include "engine/store/DataFolder.h"
-#include "tests/engine/support/TempFolder.h"
+#include "engine/store/Preferences.h"
+#include "engine/store/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -181,7 +180,8 @@ TEST(DataFolder, IsCreatedAndRefusesASecondGame) {
     {
         const DataFolder first(path);
         EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
-        EXPECT_THAT([&] { DataFolder{path}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+        EXPECT_THAT([&] { DataFolder{path}; },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(DataFolder{path});
     EXPECT_THROW(DataFolder{"/dev/null"}, std::runtime_error);

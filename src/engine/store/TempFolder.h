@@ -11,7 +11,7 @@ namespace engine {
 class TempFolder {
 public:
     TempFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "plum-test-XXXXXX";
+        std::string name = std::filesystem::temp_directory_path() / "plum-orb-fuse-XXXXXX";
         if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = name;
     }

@@ -1,0 +1,56 @@
+#include "app/DesktopLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/App.h"
+#include "engine/Loop.h"
+#include "engine/audio/Speaker.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/window/Window.h"
+#include "standins/device/DesktopBrowser.h"
+#include "standins/device/RumbleHaptics.h"
+
+namespace app {
+namespace {
+
+using Time = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// No faster than the display shows frames, even where the driver does not wait for it.
+Duration FrameInterval(const Window& window) {
+    const int rate = window.refreshRate();
+    return Duration(1.0 / (Clock::frameCap > 0 ? std::min(rate, Clock::frameCap) : rate));
+}
+
+void RunFrames(Window& window) {
+    auto lastFrame = Time::now();
+    auto due = lastFrame;
+    while (!Application::quitRequested()) {
+        const bool slept = window.PumpEvents();
+        const auto now = Time::now();
+        Loop::Step((slept ? FrameInterval(window) : Duration(now - lastFrame)).count());
+        lastFrame = now;
+        window.Present();
+
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + std::chrono::duration_cast<Time::duration>(FrameInterval(window)), Time::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace
+
+void PlayOnDesktop(const Options& options) {
+    // First, so that what stops the game from starting is told before any window shows.
+    const App app(options);
+    Window window({.title = "Plum Orb Fuse", .icon = "brand/icon", .size = options.size});
+    const Speaker speaker;
+    Browser::Install<standins::DesktopBrowser>();
+    Haptics::Install<standins::RumbleHaptics>();
+    RunFrames(window);
+    Haptics::Uninstall();
+}
+
+}  // namespace app

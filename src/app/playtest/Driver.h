@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/Object.h"
+#include "engine/store/TempFolder.h"
+
+namespace app {
+
+class App;
+
+/// A step of a script that cannot be done.
+class PlaytestError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The real game on a virtual clock and with no display, and the hand that plays it. A process holds one, once.
+class Driver {
+public:
+    static constexpr double kUsualPatience = 10;
+
+    /// Without a data folder it uses a fresh one, and without a seed the seed 0. It runs the first frame.
+    explicit Driver(Options options);
+    ~Driver();
+
+    /// One frame; while the game is minimised or has quit, only the time of one.
+    void Step();
+    void Wait(double seconds);
+    /// Runs until `condition` holds. False if it still does not after `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds = kUsualPatience);
+
+    /// Why a finger cannot press `target` now; nothing if it can.
+    static std::optional<std::string> Obstacle(const Object& target);
+    /// Presses and releases the pointer at its centre. Throws `PlaytestError` if there is an obstacle.
+    void Tap(const Object& target);
+    /// Throws `PlaytestError` if the game takes no input, being minimised or over.
+    void RequireRunning() const;
+
+    void SetMinimised(bool minimised);
+    void Shot(const std::filesystem::path& file);
+
+    /// Seconds since the launch.
+    double time() const { return time_; }
+    /// The game has ended itself, and has saved.
+    bool hasQuit() const { return !app_; }
+    const std::filesystem::path& dataFolder() const { return *options_.dataDir; }
+    std::uint64_t seed() const { return *options_.seed; }
+    const std::vector<std::string>& sounds() const { return sounds_; }
+    const std::vector<std::string>& opened() const { return opened_; }
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    Options options_;
+    std::optional<TempFolder> ownFolder_;
+    std::vector<std::string> sounds_;
+    std::vector<std::string> opened_;
+    int soundListener_ = 0;
+    double time_ = 0;
+    int drawCalls_ = 0;
+    bool minimised_ = false;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/playtest/Driver.h"
+#include "engine/json/JsonValue.h"
+
+namespace app {
+
+/// The fields of the answer to `state`.
+JsonValue::Members DescribeState(const Driver& driver);
+
+/// The names of the open windows, topmost last.
+std::vector<std::string> OpenWindows();
+/// As shown: the world's first, then the interface's from back to front.
+std::vector<std::string> VisibleTexts();
+/// What was typed into an input; for anything else, the texts on and below it, a line each.
+std::string TextOf(const Object& object);
+
+}  // namespace app
