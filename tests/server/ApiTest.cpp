@@ -55,7 +55,8 @@ TEST_F(Api, ARequestCarriesTheStampedDeviceRecord) {
 }
 
 TEST_F(Api, EachOperationHasItsMethodPathAndBody) {
-    for (const char* path : {"/user/info", "/user/changeCountryList", "/withdrawal/record", "/withdrawal/order/query"}) {
+    for (const char* path :
+         {"/user/info", "/user/changeCountryList", "/withdrawal/record", "/withdrawal/order/query"}) {
         remote.On(path, Good("{}"));
     }
     for (const char* path : {"/user/changeCountry", "/withdrawal/obtain"}) remote.On(path, Good("null"));
@@ -77,17 +78,16 @@ TEST_F(Api, EachOperationHasItsMethodPathAndBody) {
         EXPECT_THAT(request.target, EndsWith("&info="));
         seen.push_back(request.method + " " + request.path + DeviceInfo::AesDecrypt(request.body, kAesKey));
     }
-    EXPECT_THAT(
-        seen, ElementsAre(
-                  "POST /user/login", "GET /user/info", "GET /user/changeCountryList",
-                  R"(POST /user/changeCountry{"countryCode":"ID"})",
-                  R"(POST /reward/imp{"scene":"","ecpm":12.3,"atid":"","auid":"","pbTs":0,"peTs":0,"pDur":0,)"
-                  R"("adPlatform":"","adFormat":"","adNetwork":"","userSrc":"","lastC":""})",
-                  R"(POST /withdrawal/obtain{"withdrawalType":0,"accountNo":"9","email":"","fullName":"",)"
-                  R"("documentType":"","documentId":"","customWithdrawalAmount":0,"paymentProviderId":0,)"
-                  R"("paymentProviderItemId":0})",
-                  R"(POST /withdrawal/record{"pageNum":0,"pageSize":0,"status":2})", "GET /withdrawal/info",
-                  R"(POST /withdrawal/order/query{"orderId":4})", "GET /common/productReferral/get"));
+    EXPECT_THAT(seen,
+                ElementsAre("POST /user/login", "GET /user/info", "GET /user/changeCountryList",
+                            R"(POST /user/changeCountry{"countryCode":"ID"})",
+                            R"(POST /reward/imp{"scene":"","ecpm":12.3,"atid":"","auid":"","pbTs":0,"peTs":0,"pDur":0,)"
+                            R"("adPlatform":"","adFormat":"","adNetwork":"","userSrc":"","lastC":""})",
+                            R"(POST /withdrawal/obtain{"withdrawalType":0,"accountNo":"9","email":"","fullName":"",)"
+                            R"("documentType":"","documentId":"","customWithdrawalAmount":0,"paymentProviderId":0,)"
+                            R"("paymentProviderItemId":0})",
+                            R"(POST /withdrawal/record{"pageNum":0,"pageSize":0,"status":2})", "GET /withdrawal/info",
+                            R"(POST /withdrawal/order/query{"orderId":4})", "GET /common/productReferral/get"));
 }
 
 TEST_F(Api, ARequestIsAttemptedFourTimesAndNoMore) {
@@ -154,7 +154,8 @@ TEST_F(Api, TheOfflineStubAnswersAFrameLater) {
     EXPECT_THROW(stub.ProductReferral(), NotImplementedError);
 
     std::set<std::size_t> itemCounts;
-    for (int i = 0; i < 30; ++i) itemCounts.insert(Await(stub.WithdrawalInfo())->data->paymentProviders[0].items.size());
+    for (int i = 0; i < 30; ++i)
+        itemCounts.insert(Await(stub.WithdrawalInfo())->data->paymentProviders[0].items.size());
     EXPECT_THAT(itemCounts, ElementsAre(6, 7));
 }
 

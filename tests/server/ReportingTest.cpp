@@ -100,11 +100,12 @@ TEST_F(Reporting, MoneyEventsHaveTheReceiversKeys) {
     tracker->TrackCashEvent(0, 0.5F, false);
     tracker->TrackAd_RevenueEvent({"BR", "INTER", "MAX", 0.01, "unit", "net", "place"});
     tracker->TrackGetCoinEvent({"BR", "INTER", "MAX", "net"}, 3);
-    EXPECT_EQ(analytics.last.ToText(),
-              R"({"Cash":{"cashPosition":0,"cashRevenue":0.5,"cashState":"cashRevenue_False"},)"
-              R"("Ad_Revenue":{"country_Code":"BR","revenue":0.01,"ad_UnitId":"unit","ad_Format":"INTER",)"
-              R"("ad_Source":"MAX","networkName":"net","placement":"place"},)"
-              R"("RewardCoin":{"country_Code":"BR","ad_Format":"INTER","ad_Source":"MAX","networkName":"net","coinNum":3}})");
+    EXPECT_EQ(
+        analytics.last.ToText(),
+        R"({"Cash":{"cashPosition":0,"cashRevenue":0.5,"cashState":"cashRevenue_False"},)"
+        R"("Ad_Revenue":{"country_Code":"BR","revenue":0.01,"ad_UnitId":"unit","ad_Format":"INTER",)"
+        R"("ad_Source":"MAX","networkName":"net","placement":"place"},)"
+        R"("RewardCoin":{"country_Code":"BR","ad_Format":"INTER","ad_Source":"MAX","networkName":"net","coinNum":3}})");
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST_F(StartUp, AFirstLoginFetchesAndSavesEverything) {
     EXPECT_TRUE(manager->isStartGame && manager->earningSwitch && manager->isDsaSw);
     EXPECT_EQ(manager->currencyCode, "BRL");
     EXPECT_THAT(calls, ElementsAre("money", "start ads", "withdrawal"));
-    EXPECT_THAT(analytics.events, ElementsAre("GetDeviceInfo", "RequestLogin", "ServerLogin", "LoginResponseData",
-                                              "LoginDataNoNull", "LoginDataEnd", "LoginData", "RequestLoginSuccess",
-                                              "ServerSt", "Ad_Init"));
+    EXPECT_THAT(analytics.events,
+                ElementsAre("GetDeviceInfo", "RequestLogin", "ServerLogin", "LoginResponseData", "LoginDataNoNull",
+                            "LoginDataEnd", "LoginData", "RequestLoginSuccess", "ServerSt", "Ad_Init"));
     EXPECT_EQ(analytics.account, "plum@abc123");
     EXPECT_EQ(Posted("/st").at(0)["scene"], "START");
     EXPECT_EQ(remote.requests().back().path, "/common/productReferral/get");

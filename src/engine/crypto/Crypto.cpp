@@ -67,7 +67,8 @@ std::string Md5Hex(std::string_view bytes) {
 
 std::string ToBase64(std::string_view bytes, Base64Form form) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(static_cast<std::size_t>(EVP_EncodeBlock(BytesOf(text), BytesOf(bytes), static_cast<int>(bytes.size()))));
+    text.resize(
+        static_cast<std::size_t>(EVP_EncodeBlock(BytesOf(text), BytesOf(bytes), static_cast<int>(bytes.size()))));
     if (form == Base64Form::UrlSafe) {
         std::ranges::replace(text, '+', '-');
         std::ranges::replace(text, '/', '_');

@@ -153,8 +153,8 @@ void Batcher::AddGlyphs(const Mesh& mesh, const Affine& transform, GlyphPage& pa
     for (const Vertex& vertex : mesh.vertices) {
         corners_.push_back({toScreen.Point(vertex.position),
                             {vertex.uv, style.slope},
- effect,
- face(vertex.color),
+                            effect,
+                            face(vertex.color),
                             outline({.a = vertex.color.a})});
     }
     Connect(mesh, first);
@@ -165,7 +165,9 @@ void Batcher::StartBatch() {
 }
 
 void Batcher::UsePicture(const Texture& own, bool repeats) {
-    const auto differs = [&](const Batch& last) { return last.picture && (*last.picture != own || last.repeats != repeats); };
+    const auto differs = [&](const Batch& last) {
+        return last.picture && (*last.picture != own || last.repeats != repeats);
+    };
     if (batches_.empty() || differs(batches_.back())) StartBatch();
     if (batches_.back().picture) return;
     batches_.back().picture = own;
@@ -203,7 +205,8 @@ void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     for (int side = 0; side < 4; ++side) polygon = polygon.Cut(*clip_, side);
     const auto first = static_cast<std::uint32_t>(corners_.size());
     corners_.insert(corners_.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-    for (std::uint32_t i = 2; i < polygon.count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < polygon.count; ++i)
+        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
 
 }  // namespace engine

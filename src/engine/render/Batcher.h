@@ -79,7 +79,8 @@ public:
     std::span<const Corner> corners() const { return corners_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Batch> batches() const { return batches_; }
-    /// The indices of the atlas pictures in use, which must be there before the frame is drawn. One may be named many times.
+    /// The indices of the atlas pictures in use, which must be there before the frame is drawn. One may be named many
+    /// times.
     std::span<const int> atlasPictures() const { return atlasPictures_; }
 
 private:

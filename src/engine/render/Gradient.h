@@ -27,7 +27,8 @@ struct Ramp {
         const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
         if (next == keys.begin()) return next->value;
         const Key& last = *(next - 1);
-        return next == keys.end() ? last.value : Lerp(last.value, next->value, InverseLerp(last.time, next->time, time));
+        return next == keys.end() ? last.value
+                                  : Lerp(last.value, next->value, InverseLerp(last.time, next->time, time));
     }
     bool operator==(const Ramp&) const = default;
 

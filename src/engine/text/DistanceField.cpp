@@ -89,7 +89,8 @@ std::span<const std::uint8_t> DistanceField::Compute(const Coverage& coverage, i
             const float steepness = glm::length(slope);
             if (steepness < kLeastSlope) continue;
             const Vector2 normal = slope / steepness;
-            const EdgePiece piece{x, y, normal * OffsetOfEdge(normal, static_cast<float>(*pixel) / kFull), normal, ReachOf(pixel, width, slope) * spread};
+            const EdgePiece piece{x, y, normal * OffsetOfEdge(normal, static_cast<float>(*pixel) / kFull), normal,
+                                  ReachOf(pixel, width, slope) * spread};
             SpreadFar(piece);
             SpreadNear(piece);
         }
@@ -118,7 +119,8 @@ void DistanceField::SpreadFar(const EdgePiece& piece) {
     std::array<Lanes, 2 * kLargestSpread / kLanes + 2> across;
     for (int group = 0; group < groups; ++group) {
         for (int lane = 0; lane < kLanes; ++lane) {
-            across[group][lane] = FixedSquare(static_cast<float>(left + group * kLanes + lane - piece.x) - piece.offset.x);
+            across[group][lane] =
+                FixedSquare(static_cast<float>(left + group * kLanes + lane - piece.x) - piece.offset.x);
         }
     }
     std::int16_t* row = &far_[(piece.y - reach.y) * stride + left];

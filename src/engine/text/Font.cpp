@@ -37,7 +37,8 @@ const Font& Font::Named(std::string_view family) {
 }
 
 Font::Font(std::string_view family)
-    : family_(family), faces_{&Typeface::Open(family), &Typeface::Open(kLetterFamily), &Typeface::Open(kChineseFamily)} {}
+    : family_(family),
+      faces_{&Typeface::Open(family), &Typeface::Open(kLetterFamily), &Typeface::Open(kChineseFamily)} {}
 
 float Font::capHeight() const {
     return faces_.front()->capHeight();

@@ -3,8 +3,8 @@
 #include <unicode/uchar.h>
 
 #include "engine/input/Input.h"
-#include "engine/window/Keyboard.h"
 #include "engine/text/Utf8.h"
+#include "engine/window/Keyboard.h"
 
 namespace engine {
 namespace {

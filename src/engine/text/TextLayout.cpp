@@ -90,7 +90,8 @@ TextLayout::Row TextLayout::RowFrom(std::size_t begin, float width, bool wrap) c
         if (marked_[i].code == '\n') return MakeRow(begin, i + 1);
         if (measured_[i].mayStartLine) lastBreak = i;
         pen += measured_[i].advance + (i > begin ? measured_[i].kerning : 0);
-        const bool sticksOut = pen > width + kTolerance && measured_[i].advance > 0 && !IsBreakingSpace(marked_[i].code);
+        const bool sticksOut =
+            pen > width + kTolerance && measured_[i].advance > 0 && !IsBreakingSpace(marked_[i].code);
         if (!wrap || !sticksOut || i == begin) continue;
         Row row = MakeRow(begin, lastBreak > begin ? lastBreak : i);
         row.splitsWord = lastBreak == begin;

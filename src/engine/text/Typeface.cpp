@@ -42,8 +42,8 @@ struct FontFile {
 /// Lists the family instead of asking for the best match, which would quietly give another one.
 FontFile FindFile(const std::string& family) {
     static FcConfig* const config = FcInitLoadConfigAndFonts();
-    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternBuild(
-        nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_SLANT, FcTypeInteger, FC_SLANT_ROMAN, nullptr));
+    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(),
+                                                                    FC_SLANT, FcTypeInteger, FC_SLANT_ROMAN, nullptr));
     const Owned<FcObjectSet, FcObjectSetDestroy> fields(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, nullptr));
     const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(config, pattern.get(), fields.get()));
 
@@ -59,7 +59,8 @@ FontFile FindFile(const std::string& family) {
         if (best.path.empty() || bolder) best = file;
     }
     if (best.path.empty()) {
-        throw FontError(fmt::format("The font \"{}\" is not installed; tools/setup.sh installs the game's fonts", family));
+        throw FontError(
+            fmt::format("The font \"{}\" is not installed; tools/setup.sh installs the game's fonts", family));
     }
     return best;
 }

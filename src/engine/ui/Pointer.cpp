@@ -184,8 +184,8 @@ bool Pointer::Reaches(const Object& object) {
     const Ref<Object> hit = Overlay::TopmostAt(rect ? rect->screenBounds().center() : Vector2(object.position()));
     if (!hit || !object.activeInTree()) return false;
     const Ref<Object> control = Nearest<ClickHandler>(hit);
-    return hit->IsBelow(object) || (control && control == Nearest<ClickHandler>(object.parent()) &&
-                                    !HandlerOn<ClickHandler>(object));
+    return hit->IsBelow(object) ||
+           (control && control == Nearest<ClickHandler>(object.parent()) && !HandlerOn<ClickHandler>(object));
 }
 
 Ref<Object> Pointer::selected() {

@@ -21,8 +21,8 @@ std::optional<LanguageCode> LanguageNamed(std::string_view name) {
 
 std::optional<LanguageCode> DeviceLanguage() {
     using enum LanguageCode;
-    constexpr std::pair<std::string_view, LanguageCode> kByIsoCode[] = {
-        {"en", EN}, {"fr", FR}, {"de", DE}, {"ja", JP}, {"ko", KO}, {"pt", PT}, {"ru", RU}, {"es", ES}};
+    constexpr std::pair<std::string_view, LanguageCode> kByIsoCode[] = {{"en", EN}, {"fr", FR}, {"de", DE}, {"ja", JP},
+                                                                        {"ko", KO}, {"pt", PT}, {"ru", RU}, {"es", ES}};
     const Culture& device = Culture::Current();
     if (device.language() == "zh") return device.script() == "Hant" ? TW : ZH;
     for (const auto& [isoCode, language] : kByIsoCode) {

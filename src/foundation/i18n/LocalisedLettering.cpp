@@ -26,7 +26,8 @@ void LocalisedLettering::OnDestroy() {
 
 void LocalisedLettering::_init() {
     if (!_text) RememberText();
-    if (!_text) return Log::Warning("{} ({}): Text component was not found!", object().name, ShortTypeName(typeid(*this)));
+    if (!_text)
+        return Log::Warning("{} ({}): Text component was not found!", object().name, ShortTypeName(typeid(*this)));
     _initialized = true;
     _preChangeFont();
     if (I18N::Instance().useCustomFonts()) _onFontChanged(I18N::Instance().customFont());

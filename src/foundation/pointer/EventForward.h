@@ -19,7 +19,6 @@ public:
 
 private:
     void _DoSuccess() const;
-
 };
 
 }  // namespace foundation

@@ -16,7 +16,8 @@ public:
 
     class CheckCommand : public std::enable_shared_from_this<CheckCommand> {
     public:
-        CheckCommand(Action action, Ref<RoutineQueue> queue) : windowQueue(std::move(queue)), action(std::move(action)) {}
+        CheckCommand(Action action, Ref<RoutineQueue> queue)
+            : windowQueue(std::move(queue)), action(std::move(action)) {}
 
         Ref<RoutineQueue> windowQueue;
         /// Without one, the command is complete as soon as it is run.

@@ -1,6 +1,6 @@
-#include "engine/json/Json.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/json/Json.h"
 
 namespace engine {
 namespace {

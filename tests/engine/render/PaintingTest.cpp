@@ -19,8 +19,9 @@ protected:
         // Red in the upper left quarter, green elsewhere.
         folder.Add("flag", R"(width="101" height="101")",
                    R"(<rect width="101" height="101" fill="#0f0"/><rect width="50" height="50" fill="#f00"/>)");
-        folder.Add("frame", R"(width="60" height="60" data-border="20 20 20 20")",
-                   R"(<rect width="60" height="60" fill="#f00"/><rect x="10" y="10" width="40" height="40" fill="#0f0"/>)");
+        folder.Add(
+            "frame", R"(width="60" height="60" data-border="20 20 20 20")",
+            R"(<rect width="60" height="60" fill="#f00"/><rect x="10" y="10" width="40" height="40" fill="#0f0"/>)");
         folder.Add("disc", R"(width="256" height="256")", R"(<circle cx="128" cy="128" r="100" fill="#fff"/>)");
         camera.backgroundColor = kBlue.ToColor();
     }
@@ -137,7 +138,8 @@ TEST_F(Painting, TheOverlayIsClippedAndGlyphsSurviveTheirPagesGrowth) {
     EXPECT_EQ(shot.drawCalls, 1);
     Expect(50, 149, kRed);
     Expect(149, 50, kGreen);
-    for (const glm::ivec2& outside : {glm::ivec2{49, 100}, {150, 100}, {100, 49}, {100, 150}}) Expect(outside.x, outside.y, kBlue);
+    for (const glm::ivec2& outside : {glm::ivec2{49, 100}, {150, 100}, {100, 49}, {100, 150}})
+        Expect(outside.x, outside.y, kBlue);
 
     page.Write(0, 1, 8, 1, slope);
     expectGlyphAt(450);

@@ -1,10 +1,9 @@
-#include "engine/text/LineEditor.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/window/Keyboard.h"
+#include "engine/text/LineEditor.h"
 #include "engine/text/Utf8.h"
+#include "engine/window/Keyboard.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,9 @@
-#include "engine/text/TextLayout.h"
-
 #include <random>
 
 #include <gmock/gmock.h>
 
 #include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -28,7 +27,8 @@ float WidthOf(std::string_view text, const TextStyle& style = {}) {
 std::vector<std::string> LinesOf(const TextLayout& layout) {
     const std::u32string shown = DecodeUtf8(layout.ShownText());
     std::vector<std::string> lines;
-    for (const TextLine& line : layout.lines()) lines.push_back(EncodeUtf8(shown.substr(line.begin, line.end - line.begin)));
+    for (const TextLine& line : layout.lines())
+        lines.push_back(EncodeUtf8(shown.substr(line.begin, line.end - line.begin)));
     return lines;
 }
 
@@ -98,7 +98,9 @@ TEST(TextLayout, ABoxOfThePreferredSizeHoldsTheText) {
 
 TEST(TextLayout, AlignsEachLineAndSpacesLines) {
     const auto box = [](TextAnchor anchor, int line) {
-        return Arranged("wide line\nx", {400, 300}, {.fontSize = 50, .alignment = anchor, .lineSpacing = 2}).lines()[line].box;
+        return Arranged("wide line\nx", {400, 300}, {.fontSize = 50, .alignment = anchor, .lineSpacing = 2})
+            .lines()[line]
+            .box;
     };
     EXPECT_EQ(box(TextAnchor::UpperLeft, 1).min.x, 0);
     EXPECT_NEAR(box(TextAnchor::UpperLeft, 1).max().y, 300 - 2 * 50 * TextLayout::kLineHeight, 0.01);
@@ -141,7 +143,8 @@ TEST(TextLayout, FindsEveryCaretAgainFromItsPlace) {
 }
 
 TEST(TextLayout, TakesAnyBytesInAnyBox) {
-    const std::string_view pieces[] = {"<", ">", "<size=", "1e9", "-3", "</size>", "<b>", "\n", " ", "\xF0\x9F", "提", "a"};
+    const std::string_view pieces[] = {"<",   ">",  "<size=", "1e9",      "-3", "</size>",
+                                       "<b>", "\n", " ",      "\xF0\x9F", "提", "a"};
     std::mt19937 random(1);
     for (int round = 0; round < 2000; ++round) {
         std::string text;

@@ -1,14 +1,13 @@
-#include "engine/ui/Pointer.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Overlay.h"
+#include "engine/ui/Pointer.h"
 #include "tests/engine/support/Frames.h"
 #include "tests/engine/support/Touches.h"
 

@@ -1,9 +1,8 @@
-#include "engine/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/support/Touches.h"
 
 namespace engine::test {

@@ -123,8 +123,10 @@ TEST_F(Localisation, ATextAndItsCloneFollowTheLanguageEvenWhileHidden) {
 
 TEST_F(Localisation, ATextFindsItsKey) {
     Launch();
-    const std::tuple<const char*, const char*, bool, const char*> cases[] = {
-        {"ok", "", false, "OK"}, {"$ok", " short ", false, "Short"}, {"$lost", "", false, ""}, {"$ok", "", true, "$ok"}};
+    const std::tuple<const char*, const char*, bool, const char*> cases[] = {{"ok", "", false, "OK"},
+                                                                             {"$ok", " short ", false, "Short"},
+                                                                             {"$lost", "", false, ""},
+                                                                             {"$ok", "", true, "$ok"}};
     for (const auto& [content, customKey, onlyChangeFont, shown] : cases) {
         Object& label = Unborn();
         auto& localised = label.Add<I18NText>();

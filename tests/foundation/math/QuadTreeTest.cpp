@@ -1,8 +1,8 @@
-#include "foundation/math/QuadTree.h"
-
 #include <deque>
 
 #include <gmock/gmock.h>
+
+#include "foundation/math/QuadTree.h"
 
 namespace foundation {
 namespace {

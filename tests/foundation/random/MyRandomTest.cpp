@@ -1,9 +1,9 @@
-#include "foundation/random/MyRandom.h"
-
 #include <numeric>
 #include <set>
 
 #include <gmock/gmock.h>
+
+#include "foundation/random/MyRandom.h"
 
 namespace foundation {
 namespace {

@@ -1,8 +1,7 @@
-#include "foundation/routines/RoutineQueue.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/routines/AutoTrigger.h"
+#include "foundation/routines/RoutineQueue.h"
 #include "tests/engine/support/Frames.h"
 
 namespace foundation {

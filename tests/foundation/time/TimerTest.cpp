@@ -48,7 +48,11 @@ TEST(InputState, TellsTapsFromHolds) {
         std::string seen;
         for (const char press : presses) {
             state.Tick(press == '#', 0.25f);
-            seen += state.OnTap() ? 'T' : state.OnHoldReleased() ? 'R' : state.OnPressed ? 'P' : state.IsHolding() ? 'h' : '.';
+            seen += state.OnTap()            ? 'T'
+                    : state.OnHoldReleased() ? 'R'
+                    : state.OnPressed        ? 'P'
+                    : state.IsHolding()      ? 'h'
+                                             : '.';
         }
         return seen;
     };

@@ -61,14 +61,14 @@ TEST_F(Tools, TurnAndDivideArrays) {
 
     ArrayTool::Exchange(grid[0], 0, 2);
     ArrayTool::LogArray2D(ArrayTool::DivideArray(grid[0], 2));
-    EXPECT_THAT(log.lines(), ElementsAre("Invalid input; degrees must be a multiple of 90", "__________________\n",
-                                         "4,5\n", "6\n"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre("Invalid input; degrees must be a multiple of 90", "__________________\n", "4,5\n", "6\n"));
 }
 
 TEST_F(Tools, WriteAndReadColours) {
     EXPECT_EQ(ColorExtend::ToHex({1, 0.5f, 0, 1}), "FF8000FF");
-    for (const auto& [hex, full] : {std::pair{"#ff0000", "FF0000FF"}, {"F00", "F00FFFFF"}, {"", "FFFFFFFF"},
-                                    {"01020304zz", "01020304"}}) {
+    for (const auto& [hex, full] :
+         {std::pair{"#ff0000", "FF0000FF"}, {"F00", "F00FFFFF"}, {"", "FFFFFFFF"}, {"01020304zz", "01020304"}}) {
         EXPECT_EQ(ColorExtend::ToHex(ColorExtend::FromHex(hex)), full);
     }
     EXPECT_THROW(ColorExtend::FromHex("red"), std::invalid_argument);

@@ -77,8 +77,10 @@ TEST_F(Rolling, WritesThroughItsTemplate) {
     auto& roll = Wake<UIRollNumber>();
     roll.formatTemplate = "x{{0}}";
     roll.showPlusSymbol = true;
-    const std::tuple<UIRollNumber::VALUE_TYPE, float, const char*> cases[] = {
-        {FIXED_2, 3, "+x3.00"}, {FIXED_2, -3, "x-3.00"}, {KMBT_FIXED2, 999999, "+x1000.0K"}, {CUSTOMER, 1, "+x1000.0K"}};
+    const std::tuple<UIRollNumber::VALUE_TYPE, float, const char*> cases[] = {{FIXED_2, 3, "+x3.00"},
+                                                                              {FIXED_2, -3, "x-3.00"},
+                                                                              {KMBT_FIXED2, 999999, "+x1000.0K"},
+                                                                              {CUSTOMER, 1, "+x1000.0K"}};
     for (const auto& [type, value, text] : cases) {
         roll.valueType = type;
         roll.ForceSetValue(value);

@@ -1,8 +1,7 @@
-#include "kit/popups/UIPopAnimate.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "kit/popups/UIPopAnimate.h"
 #include "tests/engine/support/Frames.h"
 
 namespace kit {
@@ -55,9 +54,15 @@ TEST_F(UIPopAnimateTest, EachKindHasItsOwnPoses) {
         float scale;
         Vector3 angles, leavesTo;
     } cases[] = {
-        {FADE, 1, {}, {}},                {SCALE, 0.7f, {}, {}},            {SPREAD, 2.5f, {}, {}},
-        {ROTATE_X, 1, {-72, 0, 0}, {}},   {ROTATE_Y, 1, {0, -72, 0}, {}},   {ROTATE_Z, 1, {0, 0, -72}, {}},
-        {MOVE_UP, 1, {}, {0, 576, 0}},    {MOVE_DOWN, 1, {}, {0, -576, 0}}, {MOVE_RIGHT, 1, {}, {324, 0, 0}},
+        {FADE, 1, {}, {}},
+        {SCALE, 0.7f, {}, {}},
+        {SPREAD, 2.5f, {}, {}},
+        {ROTATE_X, 1, {-72, 0, 0}, {}},
+        {ROTATE_Y, 1, {0, -72, 0}, {}},
+        {ROTATE_Z, 1, {0, 0, -72}, {}},
+        {MOVE_UP, 1, {}, {0, 576, 0}},
+        {MOVE_DOWN, 1, {}, {0, -576, 0}},
+        {MOVE_RIGHT, 1, {}, {324, 0, 0}},
         {MOVE_LEFT, 1, {}, {-324, 0, 0}},
     };
     pop->isFadeOutDestroy = false;

@@ -20,8 +20,10 @@ ServerFixture::ServerFixture() {
     DNGameManager::AddResident();
     manager = DNGameManager::I;
 
-    remote.On("/user/login", Good(fmt::format(
-        R"({{"accessToken":"{}","udCoin":100,"udAmount":0.5,"countryCode":"BR","currencyCode":"BRL"}})", kToken)));
+    remote.On(
+        "/user/login",
+        Good(fmt::format(
+            R"({{"accessToken":"{}","udCoin":100,"udAmount":0.5,"countryCode":"BR","currencyCode":"BRL"}})", kToken)));
     remote.On("/st", Strategy("max-key", "topon-key"));
     remote.On("/withdrawal/info", Good(R"({"countryCode":"BR","currencyCode":"BRL"})"));
     remote.On("/common/productReferral/get", Good("{}"));

@@ -53,8 +53,10 @@ void TextureStore::BindPicture(const Texture& own, bool repeats) {
     auto found = own_.find(own.data());
     if (found == own_.end()) {
         Bitmap bitmap = own.data()->Rasterize(Atlas::Instance().scale());
-        const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(bitmap.width, bitmap.height))));
-        found = own_.try_emplace(own.data(), GpuTexture::Format::Rgba, glm::ivec2(bitmap.width, bitmap.height), levels).first;
+        const int levels =
+            static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(bitmap.width, bitmap.height))));
+        found = own_.try_emplace(own.data(), GpuTexture::Format::Rgba, glm::ivec2(bitmap.width, bitmap.height), levels)
+                    .first;
         for (int level = 0; level < levels; ++level, bitmap = bitmap.Halved()) {
             found->second.Write(level, {0, 0}, {bitmap.width, bitmap.height}, bitmap.pixels.data());
         }

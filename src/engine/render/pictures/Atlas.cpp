@@ -97,7 +97,7 @@ void Atlas::Pack() {
     std::vector<int> largestFirst(cells_.size());
     std::iota(largestFirst.begin(), largestFirst.end(), 0);
     std::ranges::sort(largestFirst, std::greater(),
-                             [this](int index) { return std::max(cells_[index].size.x, cells_[index].size.y); });
+                      [this](int index) { return std::max(cells_[index].size.x, cells_[index].size.y); });
     Skyline skyline(size_.x);
     for (const int index : largestFirst) cells_[index].corner = skyline.Place(cells_[index].size);
     size_.y = skyline.depth();

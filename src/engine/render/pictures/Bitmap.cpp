@@ -22,7 +22,9 @@ Bitmap Read(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
     for (int y = 0; y < surface->h; ++y) {
         const std::uint8_t* in = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < surface->w; ++x, in += 4) {
-            const auto scaled = [in](int channel) { return static_cast<std::uint8_t>((in[channel] * in[3] + 127) / 255); };
+            const auto scaled = [in](int channel) {
+                return static_cast<std::uint8_t>((in[channel] * in[3] + 127) / 255);
+            };
             *out++ = {scaled(0), scaled(1), scaled(2), in[3]};
         }
     }

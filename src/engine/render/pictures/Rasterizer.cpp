@@ -10,7 +10,8 @@ constexpr std::size_t kMaxWaitingResults = 24;
 Rasterizer::Result Make(const Atlas& atlas, int index) {
     const glm::ivec2 size = atlas.cell(index).size;
     Rasterizer::Result result{index};
-    result.levels[0] = atlas.pictures()[index].data()->Rasterize(atlas.scale()).Extruded(Atlas::kMargin, size.x, size.y);
+    result.levels[0] =
+        atlas.pictures()[index].data()->Rasterize(atlas.scale()).Extruded(Atlas::kMargin, size.x, size.y);
     for (int level = 1; level < Atlas::kLevels; ++level) result.levels[level] = result.levels[level - 1].Halved();
     return result;
 }

@@ -1,9 +1,9 @@
 #include "engine/ui/controls/InputField.h"
 
 #include "engine/core/Clock.h"
-#include "engine/window/Keyboard.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Pointer.h"
+#include "engine/window/Keyboard.h"
 
 namespace engine {
 namespace {

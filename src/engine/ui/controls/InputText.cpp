@@ -15,7 +15,8 @@ constexpr double kBlinkSeconds = 1.06;
 }  // namespace
 
 InputText::InputText(int fontSize, Color color)
-    : Behaviour("", TextStyle{.fontSize = fontSize, .alignment = TextAnchor::MiddleLeft, .richText = false, .wrap = false},
+    : Behaviour("",
+                TextStyle{.fontSize = fontSize, .alignment = TextAnchor::MiddleLeft, .richText = false, .wrap = false},
                 color) {}
 
 void InputText::Wake() {

@@ -34,7 +34,8 @@ void GridLayoutGroup::ArrangeAlong(int axis) {
     const auto cells = laidOutChildren();
     const int count = static_cast<int>(cells.size());
     const int columns = ColumnsFor(count);
-    const float start = Aligned(axis, SpanInside(axis, settings_.padding), ExtentAlong(axis, count), settings_.alignment);
+    const float start =
+        Aligned(axis, SpanInside(axis, settings_.padding), ExtentAlong(axis, count), settings_.alignment);
     const float pitch = settings_.cellSize[axis] + settings_.spacing[axis];
     for (int i = 0; i < count; ++i) {
         const int before = axis == kHorizontal ? i % columns : i / columns;

@@ -20,7 +20,8 @@ float LayoutGroup::PaddingAlong(int axis, const Insets& padding) {
 }
 
 LayoutGroup::Span LayoutGroup::SpanInside(int axis, const Insets& padding) const {
-    return {axis == kHorizontal ? padding.left : padding.top, rectTransform().size()[axis] - PaddingAlong(axis, padding)};
+    return {axis == kHorizontal ? padding.left : padding.top,
+            rectTransform().size()[axis] - PaddingAlong(axis, padding)};
 }
 
 float LayoutGroup::Aligned(int axis, Span span, float length, Vector2 alignment) {
