@@ -132,6 +132,7 @@ TEST_F(Api, IpInformationIsPlainAndAskedAgainOnlyIfEmpty) {
     ServerSettings::Current().ipInfoUrl = remote.address() + "/ip";
     remote.On("/ip", {Answer{}, Answer{.body = R"({"city":"Recife"})"}, Answer{.status = 500}, Answer{}});
     EXPECT_EQ(Await(api.IpInfo())->data->city, "Recife");
+    expectedErrors = 1;  // No coroutine awaits it here, so the loop reports it too.
     EXPECT_THROW(Await(api.IpInfo()), std::runtime_error);
     EXPECT_FALSE(Await(api.IpInfo()));
     EXPECT_THAT(remote.requests(), SizeIs(3 + 4));
@@ -168,6 +169,12 @@ TEST(TextCipher, HandlesEmptyTextsAndBothForms) {
     EXPECT_EQ(DeviceInfo::AesEncrypt("", kKey, false) + DeviceInfo::AesEncrypt("text", "", false), "");
     EXPECT_EQ(DeviceInfo::UrlEncode("ab"), "YWI");
     EXPECT_FALSE(DeviceInfo::UrlEncode("") || DeviceInfo::UrlDecode(""));
+}
+
+TEST(DNGameManager, MeasuresAPath) {
+    const std::vector<Vector3> path = {{0, 0, 0}, {3, 4, 0}, {3, 4, 12}};
+    EXPECT_EQ(DNGameManager::CalculateTotalLength(path), 17);
+    EXPECT_EQ(DNGameManager::CalculateTotalLength({}), 0);
 }
 
 TEST(DateTimeExtend, ConvertsLocalTimeAndRoundsHalvesToEven) {
