@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/store/Preferences.h"
 #include "engine/text/Font.h"
+#include "scenes/SceneList.h"
 #include "scenes/theme/Surfaces.h"
 #include "standins/OtherThread.h"
 #include "standins/device/DesktopDevice.h"
@@ -52,6 +53,7 @@ App::App(const Options& options)
     ConnectServer();
     Preferences::Open(dataFolder_.path());
     InstallStandIns();
+    scenes::RegisterScenes();
     Scenes::Load(0);
 }
 

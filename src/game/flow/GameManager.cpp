@@ -3,9 +3,12 @@
 #include "engine/core/Scenes.h"
 #include "foundation/events/GlobalEvent.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/windows/UIManager.h"
 #include "game/board/LevelManager.h"
 #include "game/flow/GameSave.h"
 #include "game/flow/GlobalEvents.h"
+#include "game/screens/UIGameMain.h"
+#include "game/screens/UIGameOver.h"
 #include "server/account/DNDataManager.h"
 
 namespace game {
@@ -47,6 +50,8 @@ void GameManager::StartGame() {
 
 void GameManager::OnShowResult() {
     SaveChanges();
+    UIManager::Instance->GetWindow<UIGameMain>(true)->Close();
+    UIManager::Instance->OpenWindow<UIGameOver>(true)->Init();
 }
 
 void GameManager::ResetGame() {

@@ -97,6 +97,14 @@ SpriteRenderer& AddSkin(Object& ball, int order) {
     return ball.Add<SpriteRenderer>();
 }
 
+CheckTrail& AddTrail(Object& ball) {
+    auto& trail = ball.AddChild("CheckTrail").Add<CheckTrail>();
+    trail.materials = {Material::Create(Sprite::Load("effects/trail").texture())};
+    return trail;
+}
+
+}  // namespace
+
 TextMesh& AddNumber(Object& ball) {
     const TextStyle style{.fontSize = kNumberSize, .fontStyle = FontStyle::Bold, .wrap = false};
     auto& number = ball.AddChild("numText").Add<TextMesh>("", style, theme::kLight);
@@ -106,14 +114,6 @@ TextMesh& AddNumber(Object& ball) {
     number.sortingOrder = 1;
     return number;
 }
-
-CheckTrail& AddTrail(Object& ball) {
-    auto& trail = ball.AddChild("CheckTrail").Add<CheckTrail>();
-    trail.materials = {Material::Create(Sprite::Load("effects/trail").texture())};
-    return trail;
-}
-
-}  // namespace
 
 Object& AddSoftBall(Object& templates) {
     Object& object = templates.AddChild("FruitBall");

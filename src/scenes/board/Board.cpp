@@ -27,7 +27,6 @@ constexpr float kSpawnY = 3.2f;
 constexpr float kDropSpeed = -4;
 
 constexpr Vector2 kGlassCenter{0, -0.3f};
-constexpr Vector2 kPreviewCenter{2.32f, 3.96f};
 constexpr float kDangerLineAlpha = 0.55f;
 /// Far above anything that a pile could throw.
 constexpr float kWallHeight = 60;
@@ -88,7 +87,7 @@ LevelManager& AddLevel(Object& root, Object& templates) {
     level.effectNode = object.AddChild("effectNode");
     level.spawnFruitPoint_parent = AddChildAt(object, "spawnFruitPoint_parent", {0, kSpawnY});
     level.spawnFruitPoint_cur = AddChildAt(object, "spawnFruitPoint_cur", {0, kSpawnY});
-    level.nextBallBgPos = AddChildAt(object, "nextBallBgPos", kPreviewCenter);
+    level.nextBallBgPos = object.AddChild("nextBallBgPos");
     level.dangerLine = AddPicture(object, "dangerLine", "board/danger-line", {0, kDangerLineY}, kFrontLayer, 0);
     level.dangerLine_a = kDangerLineAlpha;
     level.goLinePfb = AddAimLine(object);

@@ -1,0 +1,42 @@
+#include "scenes/Stage.h"
+
+#include "engine/ui/Canvas.h"
+#include "framework/toasts/UIRBMsgTip.h"
+#include "framework/toasts/UIRBTipsCtr.h"
+#include "framework/windows/UIManager.h"
+#include "scenes/theme/Surfaces.h"
+
+namespace scenes {
+namespace {
+
+using namespace theme;
+
+/// Above a part of a window that is lifted out of its order, too.
+constexpr int kToastOrder = 20000;
+
+Object& BuildToasts(Object& canvas) {
+    Object& layer = Layer(canvas, "toasts");
+    layer.Add<Canvas>().OverrideSorting(kToastOrder);
+    Object& toast = Hidden(Toast(layer, "UIRBMsgTip"));
+    toast.Add<UIRBMsgTip>().txtInfo = toast.GetBelow<Text>();
+
+    auto& tips = layer.Add<UIRBTipsCtr>();
+    tips.trsRoot = layer;
+    tips.goMsgTip = toast;
+    return layer;
+}
+
+}  // namespace
+
+Stage BuildStage(Object& root, void (*buildWindows)(Object& shelf)) {
+    Object& canvas = ScreenCanvas(root, "Canvas");
+    const Stage stage{canvas, Layer(canvas, "belowWindows"), Layer(canvas, "UIManager"), Layer(canvas, "aboveWindows"),
+                      BuildToasts(canvas)};
+
+    Object& shelf = Hidden(Layer(canvas, "windowTemplates"));
+    buildWindows(shelf);
+    stage.windows.Add<UIManager>().mTemplateList = shelf.CopyChildren();
+    return stage;
+}
+
+}  // namespace scenes

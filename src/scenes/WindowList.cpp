@@ -1,0 +1,24 @@
+#include "scenes/WindowList.h"
+
+#include "scenes/windows/AccountWindows.h"
+#include "scenes/windows/GameOverWindow.h"
+#include "scenes/windows/SettingsWindow.h"
+
+namespace scenes {
+
+void BuildLoaderWindows(Object& shelf) {
+    BuildWaitingOverlay(shelf);
+    BuildRestartWindow(shelf);
+    BuildProhibitWindow(shelf);
+    BuildReloginWindow(shelf);
+}
+
+void BuildGameWindows(Object& shelf) {
+    // The server may speak up in either scene.
+    BuildLoaderWindows(shelf);
+    BuildGameOverWindow(shelf);
+    BuildSettingsWindow(shelf);
+    BuildRatingWindow(shelf);
+}
+
+}  // namespace scenes

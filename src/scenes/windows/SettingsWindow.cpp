@@ -1,0 +1,36 @@
+#include "scenes/windows/SettingsWindow.h"
+
+#include "game/screens/UIUserSetting.h"
+#include "kit/index/UISwitchChild.h"
+#include "kit/popups/UIPopAnimate.h"
+#include "scenes/theme/Theme.h"
+
+namespace scenes {
+
+using namespace theme;
+
+void BuildSettingsWindow(Object& shelf) {
+    const WindowParts popup = Popup(shelf, "UIUserSetting", "settings", {.close = "closeBtn"});
+    auto& window = popup.Add<UIUserSetting>();
+    window.pop = popup.pop;
+
+    Object& switches = Inset(popup.body, "switches");
+    window.scMusic = Switch(SettingRow(switches, "music", "music", "music"), "scMusic");
+    Divider(switches);
+    window.scSound = Switch(SettingRow(switches, "sound", "sound", "sound"), "scSound");
+    Divider(switches);
+    window.scShake = Switch(SettingRow(switches, "vibration", "vibration", "vibration"), "scShake");
+
+    Object& language = SettingRow(Inset(popup.body, "languages"), "language", "globe", "language");
+    window.dropdown = Width(Chooser(language, "dropdown"), 410);
+    window.dropdown->onValueChanged.Bind(window, &UIUserSetting::OnChanged);
+
+    Object& legal = Column(popup.footer, "legal", {.gap = 0});
+    LinkButton(legal, "privacyBtn", "privacy_policy");
+    LinkButton(legal, "serviceBtn", "user_agreement");
+    Object& version = Row(popup.footer, "version", {.gap = kGapTight});
+    Caption(version, "caption", "version");
+    window.txtVersion = Caption(version, "txtVersion");
+}
+
+}  // namespace scenes
