@@ -57,8 +57,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-
-    Task<> Recycle(Ref<Object> burst);
 };
 
 }  // namespace rewards

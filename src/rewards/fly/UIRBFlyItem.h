@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "rewards/Floor.h"
 
@@ -57,6 +57,9 @@ public:
     /// `count`, `seconds` and `callback` become the burst's own.
     void Emit(Vector3 startPos, Vector3 endPos, int count, float seconds, EmitCallback callback = {});
 
+    /// Gives the template and the coins already made this picture, at its own size.
+    void SetPicture(const Sprite& sprite);
+
     Ref<Object> Get();
     void Put(Ref<Object> coin);
 
@@ -64,7 +67,7 @@ private:
     void Wake() override;
 
     Task<> FlyToDelay(int count, float seconds);
-    void SpringOut(const Sequence& flight, Object& coin, Vector3 scale, float share);
+    void SpringOut(const Sequence& flight, Object& coin, Vector3 scale, float share) const;
     void AppendFlight(const Sequence& flight, Object& coin, float seconds) const;
     void Arrive(Ref<Object> coin, Vector3 scale, bool isLast);
 };
