@@ -94,7 +94,8 @@ std::optional<Collider3D::Entry> SphereCollider3D::Enter(Vector3 origin, Vector3
     if (distance < 0) return std::nullopt;
 
     const Vector3 normal = (origin + step * distance) / radius;
-    const Vector2 turns{std::atan2(normal.x, -normal.z) / (2 * kPi), std::asin(std::clamp(normal.y, -1.0f, 1.0f)) / kPi};
+    const Vector2 turns{std::atan2(normal.x, -normal.z) / (2 * kPi),
+                        std::asin(std::clamp(normal.y, -1.0f, 1.0f)) / kPi};
     return Entry{distance, normal, turns + 0.5f};
 }
 

@@ -23,10 +23,11 @@ void UIDropList::OnClick() {
     onChangeDisplay(isShow_);
     if (!contentArea) return;
     const auto resize = [area = contentArea](float height) { area->SetSizeAlong(kVertical, height); };
-    movement_ = TweenBetween(contentArea, contentArea->size().y, isShow_ ? minSize : _dropListSize.y, kMoveSeconds, resize)
-                    .Id(object())
-                    .OwnedBy(this)
-                    .OnComplete([this] { isShow_ = !isShow_; });
+    movement_ =
+        TweenBetween(contentArea, contentArea->size().y, isShow_ ? minSize : _dropListSize.y, kMoveSeconds, resize)
+            .Id(object())
+            .OwnedBy(this)
+            .OnComplete([this] { isShow_ = !isShow_; });
 }
 
 }  // namespace kit

@@ -76,4 +76,8 @@ std::string DesktopDevice::HostName() {
     return System().nodename;
 }
 
+std::string DesktopDevice::Model() {
+    return overrides_.Find("model") ? overrides_["model"].AsText() : System().machine;
+}
+
 }  // namespace standins

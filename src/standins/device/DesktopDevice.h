@@ -18,6 +18,7 @@ public:
     void RequestRecord(std::function<void(std::string)> answer) override;
     std::optional<std::string> AdvertisingId() override;
     std::string HostName() override;
+    std::string Model() override;
 
 private:
     std::string packageName_;

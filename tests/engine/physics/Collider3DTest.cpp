@@ -1,5 +1,4 @@
 #include "engine/physics/Collider3D.h"
-
 #include "tests/engine/support/Near.h"
 
 namespace engine {

@@ -118,7 +118,7 @@ TEST_F(FlyTo, ABurstSpreadsOverAWholeOrAQuarterCircle) {
     fly.moveDelayTime = 1;
     fly.moveType = UIImageFlyTo::MoveType::Liner;
     for (const auto& [type, step, scale] : {std::tuple(UIImageFlyTo::SpawnType::Explode, kPi / 2, 2.0f),
-                                           std::tuple(UIImageFlyTo::SpawnType::Drop, kPi / 8, 1.0f)}) {
+                                            std::tuple(UIImageFlyTo::SpawnType::Drop, kPi / 8, 1.0f)}) {
         images.clear();
         fly.spawnType = type;
         fly.Emit(start, {900, 900, 0}, 4, 0.5f, fly.onParticleEmit);

@@ -94,8 +94,8 @@ TEST_F(UIFrames, LocalisedFramesFollowTheLanguageEvenWhileHidden) {
     auto& frames = box.Add<UIFrameIndex>();
     frames.sprites = Buttons({"grey"});
     box.Add<I18NFrameIndex>(std::vector<I18NFrames>{{LanguageCode::EN, Buttons({"blue"})},
-                                                   {LanguageCode::ZH, Buttons({"gold"})},
-                                                   {LanguageCode::EN, Buttons({"pink"})}});
+                                                    {LanguageCode::ZH, Buttons({"gold"})},
+                                                    {LanguageCode::EN, Buttons({"pink"})}});
     frames.SetIndex(0);
     const auto copy = box.Clone().Get<UIFrameIndex>();
     box.SetActive(false);

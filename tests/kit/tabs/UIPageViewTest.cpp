@@ -61,7 +61,8 @@ TEST_F(PageView, AFlickTurnsOnePageAndALongDragGoesToTheNearest) {
         int to;
     };
     view.InitPage(0, 3);
-    for (const Case each : {Case{0, 24, 0}, {0, 60, 1}, {0, 120, 0}, {0, 180, 1}, {0, 480, 2}, {1, -60, 0}, {2, 90, 2}}) {
+    for (const Case each :
+         {Case{0, 24, 0}, {0, 60, 1}, {0, 120, 0}, {0, 180, 1}, {0, 480, 2}, {1, -60, 0}, {2, 90, 2}}) {
         SCOPED_TRACE(each.pixels);
         view.PageTo(each.from, true);
         Swipe(each.pixels);

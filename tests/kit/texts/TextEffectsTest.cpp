@@ -63,13 +63,13 @@ TEST_F(TextEffects, ATimerWritesEachForm) {
     timer.StartTimer(10);
     Clock::timeScale = 0;
     for (const auto& [form, left, expected] : {std::tuple(INTER, 2.5f, "2"),
-                                              {INTER, 3.5f, "4"},
-                                              {PERCENTAGE, 2.5f, "75%"},
-                                              {TIMER_MINUTE, 3725, "01:02"},
-                                              {TIMER_SECOND, 25 * 3600, "01:00:00"},
-                                              {TIMER_MINUTE_SECOND, 3725, "62:05"},
-                                              {TIMER_MINUTE_SECOND, 5, "0:05"},
-                                              {TIMER_MS, 3725.05f, "01:02:05:050"}}) {
+                                               {INTER, 3.5f, "4"},
+                                               {PERCENTAGE, 2.5f, "75%"},
+                                               {TIMER_MINUTE, 3725, "01:02"},
+                                               {TIMER_SECOND, 25 * 3600, "01:00:00"},
+                                               {TIMER_MINUTE_SECOND, 3725, "62:05"},
+                                               {TIMER_MINUTE_SECOND, 5, "0:05"},
+                                               {TIMER_MS, 3725.05f, "01:02:05:050"}}) {
         timer.timeType = form;
         timer.timer = left;
         RunFrames();
