@@ -25,7 +25,7 @@ protected:
         EXPECT_TRUE(manager->isStartGame);
         EXPECT_FALSE(manager->earningSwitch);
         EXPECT_FALSE(account.IsLogin());
-        EXPECT_THAT(account.adConf().TOPON_ID.REWARDED_VIDEO, ElementsAre("p3vy8gt6jmwu2e"));
+        EXPECT_THAT(account.adConf().TOPON_ID.REWARDED_VIDEO.value(), ElementsAre("p3vy8gt6jmwu2e"));
         EXPECT_EQ(analytics.events.back(), "LoginFail");
     }
 

@@ -24,7 +24,8 @@ WithdrawalRecordData Record(WithdrawalOrderQueryData order, std::string createTi
 }
 
 /// A small and a medium item, then a large one for each of `largeAmounts`.
-PaymentProviders Provider(int id, std::string name, const std::string& currency, const std::vector<float>& largeAmounts) {
+PaymentProviders Provider(int id, std::string name, const std::string& currency,
+                          const std::vector<float>& largeAmounts) {
     std::vector<PaymentProviderItem> items = {{.id = 10, .amount = 0.01F, .coin = 50, .allTimes = 1},
                                               {.id = 11, .amount = 0.1F, .coin = 19503, .allTimes = 5}};
     for (const float amount : largeAmounts) items.push_back({.id = 12, .amount = amount, .coin = 58511, .allTimes = 5});
@@ -65,9 +66,9 @@ BaseHttpHandle& BaseHttpHandle::I() {
 }
 
 Reply<LoginResponseData> BaseHttpHandle::Login() {
-    return Canned<LoginData>(LoginData{
-        {.udCoin = 1000, .udAmount = 0.205088F, .countryCode = "ID", .userNo = "1111", .currencyCode = "IDR"},
-        "580247316"});
+    return Canned<LoginData>(
+        LoginData{{.udCoin = 1000, .udAmount = 0.205088F, .countryCode = "ID", .userNo = "1111", .currencyCode = "IDR"},
+                  "580247316"});
 }
 
 Reply<ChangeCountryResponseListData> BaseHttpHandle::GetChangeCountryList() {
@@ -92,9 +93,12 @@ Reply<WithdrawalResponseData> BaseHttpHandle::Withdrawal(WithdrawalRequestData /
 
 Reply<WithdrawalRecordResponseData> BaseHttpHandle::WithdrawalRecord(WithdrawalRecordRequestData /*data*/) {
     return Canned<WithdrawalRecordListData>(WithdrawalRecordListData{{
-        Record({.orderId = 1, .status = 1, .coin = 1000, .currencyCode = "IDR", .countryCode = "ID", .amount = 0.5F}, "2023-11-03  11:00"),
-        Record({.orderId = 2, .status = 1, .coin = 2000, .currencyCode = "IDR", .countryCode = "ID", .amount = 0.8F}, "2023-11-03  11:10"),
-        Record({.orderId = 3, .status = 3, .coin = 10000, .currencyCode = "BRL", .countryCode = "BR", .amount = 3}, "2023-11-03  11:12"),
+        Record({.orderId = 1, .status = 1, .coin = 1000, .currencyCode = "IDR", .countryCode = "ID", .amount = 0.5F},
+               "2023-11-03  11:00"),
+        Record({.orderId = 2, .status = 1, .coin = 2000, .currencyCode = "IDR", .countryCode = "ID", .amount = 0.8F},
+               "2023-11-03  11:10"),
+        Record({.orderId = 3, .status = 3, .coin = 10000, .currencyCode = "BRL", .countryCode = "BR", .amount = 3},
+               "2023-11-03  11:12"),
     }});
 }
 
@@ -105,8 +109,8 @@ Reply<WithdrawalInfoResponseData> BaseHttpHandle::WithdrawalInfo() {
 
 Reply<ADStrategyResponseData> BaseHttpHandle::Strategy(ADStrategyRequestData /*data*/) {
     const MAXID ids{.BANNER = {"4c9d2e71a0f853b6", ""},
-                    .REWARDED_VIDEO = {"d3f92b0e6a74c185", "b58e07d4c2a6f931"},
-                    .INTERSTITIAL = {"7b2d9f06e4c35a18", "1a7c5e83f0d29b4e"}};
+                    .REWARDED_VIDEO = AdIds::List{"d3f92b0e6a74c185", "b58e07d4c2a6f931"},
+                    .INTERSTITIAL = AdIds::List{"7b2d9f06e4c35a18", "1a7c5e83f0d29b4e"}};
     return Canned<ADStrategyData>(ADStrategyData{.earningSwitch = 1, .adConf = AdConf{.MAX_ID = ids}});
 }
 

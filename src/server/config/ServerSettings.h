@@ -20,10 +20,12 @@ struct ServerSettings {
     /// The store page that a good rating leads to.
     std::string storeUrl;
     // The ids of the strategy that stands in when the first login fails.
-    MAXID fallbackMaxIds{.REWARDED_VIDEO = {"a4f08b2e93c51d6b", "c7d04e9a51b2f6e3"},
-                         .INTERSTITIAL = {"7c9d41f0e3b86d27", "e2a85c0f97d4b163"}};
-    TopOn fallbackTopOnIds{.REWARDED_VIDEO = {"p3vy8gt6jmwu2e"}, .INTERSTITIAL = {"k7qe2rw9dxhapz"}};
-    JSON_RECORD(ServerSettings, (), baseUrl, aesKey, signConstant, ipInfoUrl, storeUrl, fallbackMaxIds, fallbackTopOnIds)
+    MAXID fallbackMaxIds{.REWARDED_VIDEO = AdIds::List{"a4f08b2e93c51d6b", "c7d04e9a51b2f6e3"},
+                         .INTERSTITIAL = AdIds::List{"7c9d41f0e3b86d27", "e2a85c0f97d4b163"}};
+    TopOn fallbackTopOnIds{.REWARDED_VIDEO = AdIds::List{"p3vy8gt6jmwu2e"},
+                           .INTERSTITIAL = AdIds::List{"k7qe2rw9dxhapz"}};
+    JSON_RECORD(ServerSettings, (), baseUrl, aesKey, signConstant, ipInfoUrl, storeUrl, fallbackMaxIds,
+                fallbackTopOnIds)
 };
 
 }  // namespace server

@@ -13,11 +13,14 @@ struct ADStrategyRequestData {
 
 /// One network's unit, placement or slot ids for each format.
 struct AdIds {
-    std::vector<std::string> BANNER;
-    std::vector<std::string> REWARDED_VIDEO;
-    std::vector<std::string> INTERSTITIAL;
+    using List = std::vector<std::string>;
+
+    List BANNER;
+    // An empty list withdraws the ads that are loaded; a missing one leaves them.
+    std::optional<List> REWARDED_VIDEO;
+    std::optional<List> INTERSTITIAL;
     /// The app-open ad.
-    std::vector<std::string> SPLASH;
+    List SPLASH;
     JSON_RECORD(AdIds, (), BANNER, REWARDED_VIDEO, INTERSTITIAL, SPLASH)
 };
 using MAXID = AdIds;
