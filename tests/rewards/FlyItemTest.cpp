@@ -48,7 +48,7 @@ TEST_F(FlyItem, EveryKindOfFlightEndsOnTheTargetWithTheSameCoins) {
             EXPECT_TRUE(arrivals.empty());
             RunSeconds(0.1);
             ASSERT_EQ(arrivals.size(), 4U);
-            for (const Vector3 place : arrivals) EXPECT_LT(glm::distance(place, target), 0.01f);
+            for (const Vector3& place : arrivals) EXPECT_LT(glm::distance(place, target), 0.01f);
         }
     }
     EXPECT_EQ(ends, 6);

@@ -9,9 +9,9 @@
 #include "kit/index/UISwitchChild.h"
 #include "kit/popups/UIPopAnimate.h"
 #include "rewards/balance/OfferingProvider.h"
-#include "rewards/withdrawal/UIRBWithdraw.h"
 #include "rewards/cashout/UIRBWithdrawCash.h"
 #include "rewards/cashout/UIWithdrawCashItem.h"
+#include "rewards/withdrawal/UIRBWithdraw.h"
 #include "server/account/DNDataManager.h"
 #include "server/manager/DNGameManager.h"
 

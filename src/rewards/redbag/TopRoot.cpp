@@ -50,7 +50,7 @@ bool TopRoot::OnMessage(const Message& message) {
 void TopRoot::CheckEvent() {
     if (!DrennicRPManager::Instance().EarningSwitch() || FlyRBNode->active()) return;
     Log::Info("飞行宝箱");
-    DelayedCall(this, kSecondsBetweenFlights, [this] { Fly(); });
+    engine::DelayedCall(this, kSecondsBetweenFlights, [this] { Fly(); });
 }
 
 void TopRoot::Fly() {

@@ -104,7 +104,8 @@ void AddButtons(Object& footer, UIRBGainRedBag& window) {
               {0, -kButtonSize.y / 2});
 
     Object& offer = Hidden(Layer(views, "offer"));
-    Button& more = PinCenter(AdButton(offer, "btnAd", "red_bag_more", kButtonSize), anchor::kTop, {0, -kButtonSize.y / 2});
+    Button& more =
+        PinCenter(AdButton(offer, "btnAd", "red_bag_more", kButtonSize), anchor::kTop, {0, -kButtonSize.y / 2});
     Animate(more, {.pulse = 0.025f, .period = 1.1f});
     window.closeBtn = Pin(LinkButton(offer, "closeBtn", "red_bag_decline"), anchor::kBottom).object();
 }
