@@ -3,11 +3,6 @@
 #include <stdexcept>
 #include <string_view>
 
-/// Read by the leak checker, in builds that have one: what the graphics driver loses is not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libgallium\n";
-}
-
 namespace engine {
 namespace {
 

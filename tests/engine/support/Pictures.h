@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
-#include "tests/engine/support/TempFolder.h"
+#include "engine/store/TempFolder.h"
 
 namespace engine::test {
 
