@@ -71,7 +71,10 @@ UILoader& AddScreen(Object& windows) {
 
     Object& progress = PinCenter(Width(Column(screen, "progress", {.gap = 14}), 720), anchor::kCenter, {0, -250});
     loader.uiBar = ProgressBar(progress, "uiBar");
-    Title(progress, "txtLoading", "loading", kTypeBody).object().Add<UILoadingDot>();
+    // The dots hang beside the word, which would otherwise shift with each of them.
+    Text& dots = Title(Title(progress, "txtLoading", "loading", kTypeBody), "dots", {}, kTypeBody);
+    placing::Pin(dots, anchor::kRight, anchor::kLeft, {});
+    dots.object().Add<UILoadingDot>();
     return loader;
 }
 

@@ -48,8 +48,10 @@ public:
     int id() const { return event_.fingerId; }
     bool down() const { return down_; }
 
-    void Follow(const Touch& touch) {
+    /// True if it has lifted from a graphic that stops it.
+    bool Follow(const Touch& touch) {
         MoveTo(touch.position);
+        const bool liftedFromUI = !touch.down && event_.entered;
         // One frame may hold the end of the last press, a new one, and its end too.
         if (down_ && touch.pressed) Release();
         if (touch.pressed) {
@@ -59,6 +61,7 @@ public:
         }
         if (down_ && !touch.down) Release();
         if (!down_ && id() != Input::kMouse) Hover({});
+        return liftedFromUI;
     }
 
     void MoveTo(Vector2 position) {
@@ -150,15 +153,17 @@ struct Hand {
 
     std::vector<Finger> fingers;
     Ref<Object> selected;
+    bool releasedOnUI = false;
 };
 
 }  // namespace
 
 void Pointer::Step() {
     Hand& hand = Lasting<Hand>();
+    hand.releasedOnUI = false;
     for (std::size_t i = 0; i < Input::touches().size(); ++i) {
         const Touch touch = Input::touches()[i];
-        hand.Find(touch.fingerId).Follow(touch);
+        if (hand.Find(touch.fingerId).Follow(touch)) hand.releasedOnUI = true;
     }
     std::erase_if(hand.fingers, [](const Finger& each) { return !each.down() && each.id() != Input::kMouse; });
 
@@ -177,6 +182,10 @@ bool Pointer::IsOverUI(int fingerId) {
     const auto touch = std::ranges::find(touches, fingerId, &Touch::fingerId);
     if (touch == touches.end() && fingerId != Input::kMouse) return false;
     return static_cast<bool>(Overlay::TopmostAt(touch == touches.end() ? Input::pointer().position : touch->position));
+}
+
+bool Pointer::releasedOnUI() {
+    return Lasting<Hand>().releasedOnUI;
 }
 
 bool Pointer::Reaches(const Object& object) {

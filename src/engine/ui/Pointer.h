@@ -15,6 +15,8 @@ public:
 
     /// Whether that finger, or the mouse, is on a graphic that stops it.
     static bool IsOverUI(int fingerId = Input::kMouse);
+    /// A release of this frame fell on such a graphic, which its click may have taken away since.
+    static bool releasedOnUI();
     /// Whether a press on `object`'s centre would reach it: the topmost graphic there is its own, one below it, or one
     /// of the control that it is a part of.
     static bool Reaches(const Object& object);

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Overlay.h"
+#include "engine/ui/Pointer.h"
 #include "foundation/events/GlobalEvent.h"
 #include "framework/audio/AudioManager.h"
 #include "game/balls/FruitBall.h"
@@ -64,7 +65,8 @@ bool InputCtrl::IsTouchUIObject() {
 }
 
 bool InputCtrl::IsClick() {
-    if (!IsTouchUIObject()) return true;
+    // A button that closes its window at once would otherwise let its release fall through onto the board.
+    if (!IsTouchUIObject() && !Pointer::releasedOnUI()) return true;
     StopAiming();
     return false;
 }

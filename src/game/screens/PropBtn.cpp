@@ -1,5 +1,6 @@
 #include "game/screens/PropBtn.h"
 
+#include "ads/facade/GameAd.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/GlobalEvent.h"
 #include "framework/audio/AudioManager.h"
@@ -39,7 +40,7 @@ void PropBtn::PropClick() {
 }
 
 Task<> PropBtn::WatchAd() {
-    co_return;
+    if (co_await GameAd::ShowAd()) GameSave::Instance().PropDirty(e_PropType, PropCtr::adv_addpropnum, true);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/screens/UIGameMain.h"
 
+#include "ads/facade/GameAd.h"
+#include "ads/rules/AdConfig.h"
 #include "engine/ui/Button.h"
 #include "foundation/events/GlobalEvent.h"
 #include "framework/audio/AudioManager.h"
@@ -61,7 +63,7 @@ void UIGameMain::RefreshProp_Box(bool isShow) {
 }
 
 Task<> UIGameMain::WatchAd() {
-    co_return;
+    if (co_await GameAd::ShowAd()) AdConfig::Instance().SetPassLvNotShowADNum(0);
 }
 
 void UIGameMain::ProductReferral() {}

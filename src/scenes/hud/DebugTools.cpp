@@ -23,7 +23,6 @@ void BuildTestRoot(Object& layer) {
     auto& test = root.Add<UITestRoot>();
     test.isDebug = DNAdConfigManager::Instance().IsDebug();
     test.btnTest = PinCenter(IconButton(root, "btnTest", "wrench", Hue::Blue, kHandleSize)).object();
-    test.fpsText = Pin(Title(root, "fpsText", {}, kTypeCaption), anchor::kTopLeft, {kGap, -300});
 
     const WindowParts panel = Popup(root, "TestPanel", "test_panel");
     test.TestPanel = panel.root;
@@ -31,6 +30,7 @@ void BuildTestRoot(Object& layer) {
     Object& props = Inset(panel.body, "props", {.padding = kCardFlow.padding});
     test.InfinitePropText = Heading(props, "InfinitePropText");
     TextButton(props, "btnInfiniteProp", "infinite_props", {.hue = Hue::Blue});
+    test.fpsText = Pin(Title(root, "fpsText", {}, kTypeCaption), anchor::kTopLeft, {kGap, -300});
 }
 
 Object& BuildLogConsole(Object& root) {

@@ -16,7 +16,7 @@ namespace {
 using namespace theme;
 
 /// From the screen's upper right corner.
-const Vector2 kPreviewPlace{-78, -196};
+const Vector2 kPreviewPlace{-78, -194};
 
 void AddScore(Object& screen, LevelManager& level) {
     level.txtScore = PinCenter(Width(Title(screen, "txtScore", Plain("0"), 104), 330), anchor::kTop, {0, -190});
@@ -25,7 +25,7 @@ void AddScore(Object& screen, LevelManager& level) {
 void AddPreview(Object& screen, const Board& board) {
     Image& bubble = PinCenter(Picture(screen, "nextBallBg", "controls/next-bubble", 132));
     Image& orb = PinCenter(Picture(bubble, "nextBallImg", {}, 92));
-    PinCenter(Title(bubble, "caption", "next_ball", kTypeSmall), anchor::kBottom, {0, 2});
+    PinCenter(Title(bubble, "caption", "next_ball", kTypeSmall), anchor::kBottom, {0, 6});
 
     LevelManager& level = *board.level;
     level.nextBallBg = bubble.object();

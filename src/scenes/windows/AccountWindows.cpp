@@ -21,6 +21,7 @@ WindowParts Notice(Object& shelf, std::string name, const Words& title, std::str
     const WindowParts popup = Popup(shelf, std::move(name), title, look);
     Animate(Picture(popup.body, "emblem", emblem), {.pulse = 0.025f, .period = 2});
     Paragraph(popup.body, "message", message);
+    AsColumn(popup.body, {.gap = kGapWide, .padding = {.bottom = kGap}});
     return popup;
 }
 

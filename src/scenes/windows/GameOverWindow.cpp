@@ -13,11 +13,11 @@ constexpr Color kRecordColor = Color::Rgb(0xFF3B7A);
 
 /// A sticker that hangs askew over the corner of the score.
 Object& RecordMark(Object& well) {
-    Object& mark = PinCenter(Box(well, "maxTip", {}), anchor::kTopRight, {-130, -4});
-    mark.SetLocalEulerAngles({0, 0, -9});
+    Object& mark = PinCenter(Box(well, "maxTip", {}), anchor::kTopRight, {-170, -14});
+    mark.SetLocalEulerAngles({0, 0, -7});
     mark.SetLocalScale(1.2f);
+    Sparkles(mark, "sparkles", {300, 110});
     Animate(PinCenter(Pill(mark, "sticker", "new_record", kRecordColor)), {.pulse = 0.05f, .period = 0.9f});
-    Sparkles(mark, "sparkles", {280, 90});
     return mark;
 }
 

@@ -32,16 +32,12 @@ public:
 /// The resident manager, talking over a real socket to a scripted server on which a first login succeeds, earning is
 /// on, and every claim is granted. It builds no windows.
 class ServerFixture : public testing::Test {
-protected:
+public:
     using Answer = engine::test::LoopbackServer::Answer;
 
     static constexpr const char* kAesKey = "Vq3TnEw7FsaXm2JdKpYcHb==";
     static constexpr const char* kSignConstant = "0123456789abcdef";
     static constexpr const char* kToken = "first-token";
-
-    ServerFixture();
-    /// Fails the test if the frame loop has caught another number of errors than `expectedErrors`.
-    ~ServerFixture() override;
 
     /// Any text, as the server sends it.
     static Answer Encrypted(std::string_view text);
@@ -50,6 +46,11 @@ protected:
     static Answer Refusal(std::string_view code, std::string_view notice = {});
     /// A good strategy with both switches on.
     static Answer Strategy(std::string_view maxAppKey, std::string_view topOnAppKey);
+
+protected:
+    ServerFixture();
+    /// Fails the test if the frame loop has caught another number of errors than `expectedErrors`.
+    ~ServerFixture() override;
 
     /// The decrypted bodies that `path` has been sent, oldest first.
     std::vector<JsonValue> Posted(const std::string& path) const;

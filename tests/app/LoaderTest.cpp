@@ -1,0 +1,101 @@
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/store/Files.h"
+#include "engine/ui/Image.h"
+#include "server/manager/DNGameManager.h"
+#include "tests/app/support/GameFixture.h"
+#include "tests/server/support/ServerFixture.h"
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Loader : public GameFixture {
+protected:
+    static float Fill() { return At("uiBar").Get<Image>()->fillAmount(); }
+
+    void LaunchAgainst(const engine::test::LoopbackServer& remote) {
+        Launch(fmt::format(R"({{"baseUrl": "{}"}})", remote.address()));
+    }
+
+    int TimesEnteringReported() {
+        const std::string journal = ReadWholeFile(driver().dataFolder() / "analytics.jsonl").value();
+        int count = 0;
+        for (auto at = journal.find("进入游戏场景"); at != std::string::npos; at = journal.find("进入游戏场景", at + 1))
+            ++count;
+        return count;
+    }
+};
+
+TEST_F(Loader, OpensTheGameWhenItsBarIsFullAndNotBefore) {
+    Launch();
+    Play("wait 1");
+    EXPECT_TRUE(DNGameManager::I->isStartGame);
+    EXPECT_NEAR(Fill(), 0.5f, 0.02f);
+    EXPECT_FALSE(Shown("debugLogManager"));
+    EXPECT_FALSE(Log::enabled());
+
+    Play("wait 0.9");
+    EXPECT_EQ(Scenes::activeName(), "Loader");
+    Play("until UIGameMain 0.2; wait 1");
+    EXPECT_EQ(Scenes::activeName(), "Game");
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIGameMain"));
+    EXPECT_EQ(TimesEnteringReported(), 1);
+}
+
+TEST_F(Loader, WaitsFullForTheStartUp) {
+    Launch();
+    Play("wait 1");
+    DNGameManager::I->isStartGame = false;
+    Play("wait 4");
+    EXPECT_EQ(Fill(), 1);
+    DNGameManager::I->isStartGame = true;
+    Play("until UIGameMain 0.1");
+}
+
+TEST_F(Loader, OpensTheGameWithoutRewardsWhenTheServerFails) {
+    const engine::test::LoopbackServer remote;
+    LaunchAgainst(remote);
+    Play("until UIGameMain 30; wait 0.2; drop 0.5");
+    EXPECT_FALSE(Shown("UIGameMain/box"));
+}
+
+TEST_F(Loader, StandsStillUnderTheProhibitWindowWhoseButtonQuits) {
+    engine::test::LoopbackServer remote;
+    remote.On("/user/login", ServerFixture::Refusal("4100"));
+    LaunchAgainst(remote);
+    Play("until UIPopProhibit; wait 5");
+    EXPECT_EQ(Scenes::activeName(), "Loader");
+    EXPECT_LT(Fill(), 0.2f);
+
+    Play("tap UIPopProhibit/btnClose");
+    EXPECT_TRUE(driver().hasQuit());
+}
+
+TEST_F(Loader, ASecondVisitKeepsTheResidentsOfTheFirst) {
+    LaunchToBoard(R"({"DNAdConfig": {"Debug": true}})");
+    const Ref<DNGameManager> manager = DNGameManager::I;
+    Scenes::Load(0);
+    Play("until UILoader; until UIGameMain");
+
+    EXPECT_EQ(DNGameManager::I, manager);
+    EXPECT_EQ(std::ranges::count(Object::roots(), "DNGameManager", &Object::name), 1);
+    EXPECT_EQ(std::ranges::count(Object::roots(), "debugLogManager", &Object::name), 1);
+    EXPECT_EQ(TimesEnteringReported(), 2);
+}
+
+TEST_F(Loader, TheLogConsoleStartsCollapsedAndGoesAlongIntoTheGame) {
+    Launch(R"({"DNAdConfig": {"Debug": true}})");
+    Play("until btnLog; until UIGameMain; wait 0.2");
+    EXPECT_FALSE(Shown("logPanel"));
+
+    Log::Warning("<b>marker</b>");
+    Play("tap btnLog; wait 0.1");
+    EXPECT_THAT(TextAt("logPanel"), HasSubstr("<b>marker</b>"));
+    Play("tap btnLog; gone logPanel 0.1");
+}
+
+}  // namespace
+}  // namespace app

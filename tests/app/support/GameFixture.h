@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "app/playtest/ObjectPath.h"
+#include "app/playtest/Playtest.h"
+#include "app/playtest/State.h"
+
+namespace app {
+
+/// The whole game in this process, played by script, on a data folder of its own.
+class GameFixture : public testing::Test {
+protected:
+    /// Fails the test if the frame loop has caught an error.
+    ~GameFixture() override;
+
+    /// Runs the loader's first frame. `settings` is laid over the defaults, as the JSON of a settings file.
+    void Launch(std::string_view settings = "{}");
+    /// The same, on to the main screen with a ball in hand and every button listening.
+    void LaunchToBoard(std::string_view settings = "{}");
+    /// Runs `session`, which launches and plays, in a child process that then quits: a process holds one game only.
+    /// It must come before anything that starts a thread.
+    void InEarlierLaunch(const std::function<void()>& session);
+
+    /// Commands of `playtest`, each ended by a line break or a semicolon. The first that fails throws.
+    void Play(std::string script);
+    /// Fills the board until the result is shown and has settled.
+    void LoseGame();
+
+    static bool Shown(std::string_view path) { return static_cast<bool>(FindByPath(path)); }
+    /// Both throw if the path names nothing.
+    static Object& At(std::string_view path);
+    static std::string TextAt(std::string_view path) { return TextOf(At(path)); }
+    /// What is wrong with the texts on the screen: cut, overflowing, with a missing glyph, or a key without words.
+    static std::vector<std::string> TextFaults();
+
+    Driver& driver() { return playtest->driver(); }
+    int TimesPlayed(std::string_view sound);
+
+    TempFolder folder;
+    /// Read by `Launch`.
+    Options options{.dataDir = folder.path() / "data"};
+    std::optional<Playtest> playtest;
+};
+
+}  // namespace app
