@@ -1,5 +1,6 @@
 #include "scenes/WindowList.h"
 
+#include "scenes/rewards/CashWindows.h"
 #include "scenes/windows/AccountWindows.h"
 #include "scenes/windows/GameOverWindow.h"
 #include "scenes/windows/SettingsWindow.h"
@@ -19,6 +20,11 @@ void BuildGameWindows(Object& shelf) {
     BuildGameOverWindow(shelf);
     BuildSettingsWindow(shelf);
     BuildRatingWindow(shelf);
+    BuildCashOutWindow(shelf);
+    BuildAccountForm(shelf);
+    BuildWithdrawalSuccess(shelf);
+    BuildWithdrawalRecords(shelf);
+    BuildRegionSwitch(shelf);
 }
 
 }  // namespace scenes

@@ -5,6 +5,10 @@
 #include "engine/ui/Image.h"
 #include "rewards/Floor.h"
 
+namespace server {
+struct SpriteData;
+}
+
 namespace rewards {
 
 /// Lets the image on its object show a flag or a logo from the server. Cells are reused while downloads are under way,
@@ -12,6 +16,8 @@ namespace rewards {
 class ServerPicture : public Behaviour<ServerPicture> {
 public:
     static ServerPicture& On(const Ref<Image>& image) { return image->object().GetOrAdd<ServerPicture>(); }
+    /// What has been downloaded for a country so far.
+    static const SpriteData& Cached(const std::string& countryCode);
     /// Empty unless the logo at `address` has been downloaded for that country.
     static Sprite CachedLogo(const std::string& address, const std::string& countryCode);
 
@@ -25,8 +31,8 @@ public:
     void ShowLogo(const std::string& address, const std::string& countryCode);
 
 private:
-    /// Clears the image, and returns the callback for the download that is to fill it.
-    std::function<void(bool, Sprite)> Expect();
+    /// The callback of a download, which is ignored if anything else is shown meanwhile.
+    std::function<void(bool, Sprite)> WhenLoaded();
 
     /// Counts what it was asked to show.
     int turn_ = 0;

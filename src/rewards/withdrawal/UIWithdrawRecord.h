@@ -39,6 +39,7 @@ public:
 
 private:
     void Wake() override;
+    void LocaliseTabNames();
     void ShowRecords(std::vector<WithdrawalRecordData> records);
 
     /// How many records the list was last built for.

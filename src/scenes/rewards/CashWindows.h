@@ -1,15 +1,16 @@
 #pragma once
 
-// The windows on the road of a withdrawal. Each builder returns the root of a template for the window manager.
+// The windows on the road of a withdrawal.
 
-#include "scenes/theme/Placing.h"
+#include "engine/core/Object.h"
+#include "scenes/Floor.h"
 
 namespace scenes {
 
-Object& BuildCashOutWindow(Object& shelf);
-Object& BuildAccountForm(Object& shelf);
-Object& BuildWithdrawalSuccess(Object& shelf);
-Object& BuildWithdrawalRecords(Object& shelf);
-Object& BuildRegionSwitch(Object& shelf);
+void BuildCashOutWindow(Object& shelf);
+void BuildAccountForm(Object& shelf);
+void BuildWithdrawalSuccess(Object& shelf);
+void BuildWithdrawalRecords(Object& shelf);
+void BuildRegionSwitch(Object& shelf);
 
 }  // namespace scenes

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <span>
 
 #include "engine/core/Component.h"
@@ -16,9 +15,9 @@ struct SpriteData {
     std::string countryName;
     /// Its flag; empty until that has been loaded.
     Sprite sprite;
-    /// Its providers' logos, in the order in which they arrived, and the addresses that they came from.
+    /// Its providers' logos, in the order in which they arrived, and by the address that each came from.
     std::vector<Sprite> spritePay;
-    std::set<std::string> payAddresses;
+    std::map<std::string, Sprite> payByAddress;
 };
 
 /// The resident manager of the server connection. It runs the start-up, judges every answer, claims rewards, and keeps
@@ -100,7 +99,8 @@ public:
     Task<> ADStrategy(ADStrategyRequestData data);
     /// The same, and then tells the main screen whether to show its box.
     Task<> GetADStrategy(ADStrategyRequestData data);
-    /// Saves the strategy's app keys. After the start-up, a first key starts its network and a changed one asks for a restart.
+    /// Saves the strategy's app keys. After the start-up, a first key starts its network and a changed one asks for a
+    /// restart.
     void ResetADInit();
 
     // RewardClaim.cpp

@@ -26,10 +26,12 @@ void Tell(const DNGameManager::IconCallback& action, const Sprite& sprite) {
 }  // namespace
 
 Task<> DNGameManager::StartLoadCountryIconPay(std::string iconURL, std::string countryCode, IconCallback action) {
-    const bool cached = spList.contains(countryCode) && spList[countryCode].payAddresses.contains(iconURL);
+    const bool cached = spList.contains(countryCode) && spList[countryCode].payByAddress.contains(iconURL);
     const Sprite logo = co_await Download(iconURL, "wechat", cached);
     Tell(action, logo);
-    if (logo && spList[countryCode].payAddresses.insert(iconURL).second) spList[countryCode].spritePay.push_back(logo);
+    if (!logo) co_return;
+    SpriteData& country = spList[countryCode];
+    if (country.payByAddress.emplace(iconURL, logo).second) country.spritePay.push_back(logo);
 }
 
 Task<> DNGameManager::StartLoadCountryIcon(std::string iconURL, std::string countryCode, IconCallback action) {

@@ -1,0 +1,87 @@
+#include "scenes/rewards/AmountCell.h"
+
+#include "kit/index/UIFrameIndex.h"
+#include "scenes/theme/Theme.h"
+
+namespace scenes {
+namespace {
+
+using namespace theme;
+using Item = UIWithdrawCashItem;
+
+/// From the card's centre to the origin of the price line, whose place below that origin the cell sets itself.
+const Vector2 kPriceOrigin{-40, 52};
+const Vector2 kPlateSize{424, 60};
+constexpr float kPlateCorners = 0.6f;
+constexpr float kTimesWidth = 86;
+constexpr float kPriceWidth = 250;
+constexpr float kTypeDetail = 24;
+/// The room above the price line.
+constexpr Insets kFaceInsets{28, 104, 28, 30};
+
+Text& Ink(Node parent, std::string name, float size) {
+    return Label(parent, std::move(name), {}, {.size = size, .color = Item::kPlainInk});
+}
+
+void AddPlate(Node plates, std::string name, float y) {
+    Object& plate = PinCenter(Box(plates, std::move(name), kPlateSize), anchor::kCenter, {-kPriceOrigin.x, y});
+    Frame(plate, "frames/inset", kPlateCorners);
+    auto& frames = plate.Add<UIFrameIndex>();
+    frames.sprites = {Sprite::Load("frames/inset"), Sprite::Load("frames/rounded")};
+    frames.lockedSize = true;
+}
+
+/// The amount, and below it what a commission adds.
+void AddFace(Item& item) {
+    Object& face = Stretch(Column(item, "face", {.gap = 2}), kFaceInsets);
+    item.txtValue = Verbatim(Label(face, "txtValue", {}, {.size = 58, .color = Item::kValueInk}));
+    Object& details = Row(face, "details", {.gap = 16});
+    item.ConsumeCoins = Hidden(Ink(details, "ConsumeCoins", kTypeDetail));
+    item.commission = Hidden(Ink(details, "commission", kTypeDetail));
+}
+
+void AddPriceLine(Item& item) {
+    Object& line = PinCenter(Box(item, "priceLine", {}), anchor::kCenter, kPriceOrigin);
+    item.xian = PinCenter(Box(line, "xian", {})).Add<UISwitchChild>();
+    AddPlate(item.xian, "withCommission", Item::kPriceYWithCommission);
+    AddPlate(item.xian, "plain", Item::kPriceY);
+    item.xian->SetIndex(1);
+
+    item.remainTimes = Width(Ink(line, "remainTimes", kTypeSmall), kTimesWidth);
+    placing::Pin(item.remainTimes, anchor::kCenter, anchor::kRight, {Item::kTimesX, Item::kPriceY});
+
+    Object& price = Width(Row(line, "price", {.gap = 8, .align = anchor::kRight}), kPriceWidth);
+    placing::Pin(price, anchor::kCenter, anchor::kLeft, {Item::kPriceX, Item::kPriceY});
+    item.Consume = Label(price, "Consume", "amount_price", {.size = kTypeDetail, .color = Item::kPlainLabelInk});
+    Picture(price, "coin", "treasure/coin", 36);
+    item.coins = Ink(price, "coins", kTypeCaption);
+}
+
+/// A small label that rides on the card's upper edge.
+Object& Tag(Node parent, std::string name, const Words& words, Color color) {
+    constexpr float kTagHeight = 42;
+    Object& tag = Height(Pill(parent, std::move(name), words, color), kTagHeight);
+    Image& capsule = *tag.Get<Image>();
+    capsule.SetPixelSize(kTagHeight / capsule.sprite().size().y);
+    LabelOf(tag).SetFontSize(static_cast<int>(kTypeSmall));
+    return tag;
+}
+
+void AddTags(Item& item) {
+    Object& tags = Pin(Row(item, "tags", {.gap = kGapTight}), anchor::kTopLeft, {20, 8});
+    item.txtLeftTip = LabelOf(Tag(tags, "perDay", {}, kInkGlyph));
+    item.txtLeftTip->object().name = "txtLeftTip";
+    item.customMark = Hidden(Tag(tags, "customMark", "amount_custom", kInkLink));
+}
+
+}  // namespace
+
+UIWithdrawCashItem& AmountCell(Node parent, std::string name) {
+    auto& item = Size(ChoiceCard(parent, std::move(name)), kAmountCellSize).object().Add<Item>();
+    AddFace(item);
+    AddPriceLine(item);
+    AddTags(item);
+    return item;
+}
+
+}  // namespace scenes
