@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "ads/MediationPort.h"
 #include "engine/Loop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,8 +12,12 @@
 #include "engine/store/Preferences.h"
 #include "engine/text/Font.h"
 #include "scenes/SceneList.h"
+#include "scenes/ads/StandInScreens.h"
 #include "scenes/theme/Surfaces.h"
 #include "standins/OtherThread.h"
+#include "standins/ads/StandInMax.h"
+#include "standins/ads/StandInTopOn.h"
+#include "standins/device/AddressPanelHost.h"
 #include "standins/device/DesktopDevice.h"
 #include "standins/device/ProcessRestarter.h"
 #include "standins/localserver/LocalServer.h"
@@ -53,6 +58,7 @@ App::App(const Options& options)
     ConnectServer();
     Preferences::Open(dataFolder_.path());
     InstallStandIns();
+    ConnectAds();
     scenes::RegisterScenes();
     Scenes::Load(0);
 }
@@ -75,6 +81,15 @@ void App::ConnectServer() {
         .seed = seed_,
     });
     ServerSettings::Current().baseUrl = localServer_->baseUrl();
+}
+
+void App::ConnectAds() const {
+    ads::BuiltInAdIds::Current() = settings_.builtInAdIds;
+    AdsPort::Install<ads::MediationPort>();
+    const auto supply = std::make_shared<standins::AdSupply>(settings_.ads, scenes::BuildStandInAdTemplate());
+    MaxNetwork::Install<standins::StandInMax>(supply);
+    TopOnNetwork::Install<standins::StandInTopOn>(supply);
+    WebViewHost::Install<standins::AddressPanelHost>(scenes::BuildWebPanelTemplate());
 }
 
 void App::InstallStandIns() const {

@@ -25,6 +25,7 @@ public:
     ~App();
 
 private:
+    void ConnectAds() const;
     void InstallStandIns() const;
     void ConnectServer();
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ads/BuiltInAdIds.h"
 #include "app/Floor.h"
 #include "engine/json/JsonValue.h"
 #include "server/config/DNAdConfig.h"
@@ -24,8 +25,9 @@ struct Settings : ServerSettings {
     server::DNAdConfig DNAdConfig;
     /// Members of the device record that replace what the machine says.
     JsonValue device = JsonValue::Members{};
+    ads::BuiltInAdIds builtInAdIds;
     standins::AdSettings ads;
-    JSON_RECORD(Settings, (ServerSettings), DNAdConfig, device, ads)
+    JSON_RECORD(Settings, (ServerSettings), DNAdConfig, device, builtInAdIds, ads)
 
 private:
     void Check() const;

@@ -1,6 +1,7 @@
 #include "scenes/WindowList.h"
 
 #include "scenes/rewards/CashWindows.h"
+#include "scenes/ads/AdWindows.h"
 #include "scenes/windows/AccountWindows.h"
 #include "scenes/windows/GameOverWindow.h"
 #include "scenes/windows/SettingsWindow.h"
@@ -19,6 +20,8 @@ void BuildGameWindows(Object& shelf) {
     BuildLoaderWindows(shelf);
     BuildGameOverWindow(shelf);
     BuildSettingsWindow(shelf);
+    BuildCoinBallOffer(shelf);
+    BuildInteractiveAdWindow(shelf);
     BuildRatingWindow(shelf);
     BuildCashOutWindow(shelf);
     BuildAccountForm(shelf);

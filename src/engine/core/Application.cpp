@@ -20,9 +20,10 @@ std::string_view Application::version() {
     return PLUM_VERSION;
 }
 
-void Application::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
+void Application::SetPaused(bool paused, PauseCause cause) {
+    const bool wasPaused = Application::paused();
+    (cause == PauseCause::Minimised ? minimised_ : covered_) = paused;
+    if (Application::paused() == wasPaused) return;
     Lifecycle::AnnouncePause(paused);
     Errors::Guard([paused] { onPause()(paused); });
 }

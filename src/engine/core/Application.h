@@ -6,6 +6,12 @@
 
 namespace engine {
 
+enum class PauseCause {
+    Minimised,
+    /// Something that is not the game, such as an ad, fills its screen.
+    Covered,
+};
+
 /// The life of the program as the game sees it.
 class Application {
 public:
@@ -17,9 +23,10 @@ public:
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
 
-    /// Tells every component on an active object, then `onPause`. It does not stop the frames: the loop does that.
-    static void SetPaused(bool paused);
-    static bool paused() { return paused_; }
+    /// The game is paused while any cause holds. When that changes, every component on an active object is told, then
+    /// `onPause`. It does not stop the frames: the loop does that.
+    static void SetPaused(bool paused, PauseCause cause = PauseCause::Minimised);
+    static bool paused() { return minimised_ || covered_; }
     /// Tells every component on an active object, then `onQuit`, that the program is ending.
     static void AnnounceQuit();
 
@@ -29,7 +36,8 @@ public:
 
 private:
     static inline bool quitRequested_ = false;
-    static inline bool paused_ = false;
+    static inline bool minimised_ = false;
+    static inline bool covered_ = false;
 };
 
 }  // namespace engine

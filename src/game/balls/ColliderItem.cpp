@@ -1,6 +1,8 @@
 #include "game/balls/ColliderItem.h"
 
+#include "ads/windows/UIPopBoxAd.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/windows/UIManager.h"
 #include "game/balls/FruitBall.h"
 #include "game/balls/Merge.h"
 #include "game/board/BoardLayers.h"
@@ -36,6 +38,7 @@ void ColliderItem::OnContact(Collider& other) {
 void ColliderItem::CollectCoin() const {
     LevelManager::Instance->GetEffect(FruitBall::CoinBallIndex, fruitBall->object().position(), false);
     fruitBall->object().Destroy();
+    if (const auto windows = UIManager::Instance) windows->GetWindow<UIPopBoxAd>(true)->Open();
 }
 
 void ColliderItem::Land(const Object& ground) const {

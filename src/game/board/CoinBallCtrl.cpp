@@ -1,8 +1,8 @@
 #include "game/board/CoinBallCtrl.h"
 
+#include "ads/facade/GameAd.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Lasting.h"
-#include "server/account/DNDataManager.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void CoinBallCtrl::DropBall() {
 }
 
 void CoinBallCtrl::Check() {
-    if (!DNDataManager::Instance().IsEarningOn() || _isGenerateCoinBall) return;
+    if (!GameAd::EarningSwitch() || _isGenerateCoinBall) return;
     if (_timeCount > 0) _timeCount -= Clock::delta();
     _isGenerateCoinBall = _timeCount <= 0 && _dropBallNum <= 0;
 }

@@ -1,6 +1,7 @@
 // The danger line, and the explosion with which a game ends.
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -27,7 +28,8 @@ constexpr float kResultPauseSeconds = 1;
 }  // namespace
 
 void LevelManager::OnFrame() {
-    if (isGameOver) return;
+    // A ball that an ad has stopped at the top of a bounce only seems to rest there.
+    if (isGameOver || Physics::held) return;
     _checkLineTimer += Clock::delta();
     if (_checkLineTimer >= kTestPeriodSeconds) {
         _checkLineTimer = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "game/screens/LogConsole.h"
 #include "game/screens/UITestRoot.h"
+#include "scenes/ads/AdWindows.h"
 #include "scenes/theme/Theme.h"
 #include "server/config/DNAdConfigManager.h"
 
@@ -31,6 +32,7 @@ void BuildTestRoot(Object& layer) {
     test.InfinitePropText = Heading(props, "InfinitePropText");
     TextButton(props, "btnInfiniteProp", "infinite_props", {.hue = Hue::Blue});
     test.fpsText = Pin(Title(root, "fpsText", {}, kTypeCaption), anchor::kTopLeft, {kGap, -300});
+    BuildAdTestPanel(root, panel.footer).onClick.Bind(test, &UITestRoot::Close);
 }
 
 Object& BuildLogConsole(Object& root) {
