@@ -1,7 +1,7 @@
 #include "scenes/WindowList.h"
 
-#include "scenes/rewards/CashWindows.h"
 #include "scenes/ads/AdWindows.h"
+#include "scenes/rewards/CashWindows.h"
 #include "scenes/windows/AccountWindows.h"
 #include "scenes/windows/GameOverWindow.h"
 #include "scenes/windows/SettingsWindow.h"
