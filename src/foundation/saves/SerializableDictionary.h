@@ -20,15 +20,30 @@ public:
     mutable std::vector<TValue> values;
     JSON_RECORD(SerializableDictionary, (), keys, values)
 
+    /// Entries that are made this way are written in the order of their making.
+    TValue& operator[](const TKey& key) {
+        const auto [entry, isNew] = this->try_emplace(key);
+        if (isNew) made_.push_back(key);
+        return entry->second;
+    }
+
     void OnBeforeSerialize() const {
+        std::map<TKey, TValue> unwritten = *this;
         keys.clear();
         values.clear();
-        for (const auto& [key, value] : *this) {
-            keys.push_back(key);
-            values.push_back(value);
-        }
+        const auto write = [&](const TKey& key) {
+            if (const auto entry = unwritten.extract(key)) {
+                keys.push_back(entry.key());
+                values.push_back(entry.mapped());
+            }
+        };
+        for (const TKey& key : made_) write(key);
+        for (const auto& entry : *this) write(entry.first);
     }
-    void OnAfterDeserialize() { ToDictionary().swap(*this); }
+    void OnAfterDeserialize() {
+        ToDictionary().swap(*this);
+        made_ = keys;
+    }
 
     /// The pairs of the two lists, as far as the shorter goes. Of a repeated key the last counts.
     std::map<TKey, TValue> ToDictionary() const {
@@ -36,6 +51,9 @@ public:
         for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) pairs[keys[i]] = values[i];
         return pairs;
     }
+
+private:
+    std::vector<TKey> made_;
 };
 
 }  // namespace foundation

@@ -86,8 +86,8 @@ TEST(CoinBallCtrlTest, WaitsForEarningTenSecondsAndThreeDrops) {
     };
     EXPECT_FALSE(dueAfter(3, 100));
     ADStrategyResponseData strategy;
-    strategy.earningSwitch = 1;
-    DNDataManager::Instance().SetStrategy(strategy);
+    strategy.data.emplace().earningSwitch = 1;
+    DNDataManager::Instance().SetADStrategyResponseData(strategy);
     EXPECT_FALSE(dueAfter(0, 39));
     EXPECT_TRUE(dueAfter(0, 1));
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scenes.h"
 #include "engine/store/Preferences.h"
@@ -43,8 +44,8 @@ TEST(GameSaveTest, AnUnreadableTextGivesTheDefaultsAndIsKept) {
 }
 
 TEST(GameSaveTest, InfinitePropsAreNeverUsedUpButStillEarned) {
-    int refreshes = 0;
-    GlobalEvent::AddListener(GlobalEvents::PropData_Dirty, GlobalEvent::GlobalDelegate<>([&] { ++refreshes; }));
+    static int refreshes = 0;
+    GlobalEvent::AddListener(GlobalEvents::PropData_Dirty, +[] { ++refreshes; });
     Object::Create("props").Add<PropCtr>().SetInfiniteProp();
     GameSave& save = GameSave::Instance();
     EXPECT_TRUE(save.IsCanUseProp(E_PropType::RainBall));

@@ -142,7 +142,7 @@ TEST_F(PlayTest, TheEndExplodesTheBallsFromTheTopAndKeepsAHigherScore) {
     Hang(7, 0);
     Hang(2, 2.4f);
     Hang(FruitBall::RainBallIndex, -1);
-    ASSERT_TRUE(RunUntil([this] { return events.back() == "GameOver"; }));
+    ASSERT_TRUE(RunUntil([] { return events.back() == "GameOver"; }));
     EXPECT_FALSE(level().targetFruit_cur);
     AimAndRelease(0.5f);
     EXPECT_EQ(LevelManager::Score, 2);

@@ -61,9 +61,9 @@ BoardFixture::BoardFixture() {
     GameManager::Instance->SetEnabled(false);
 
     SoundSource::onPlayed().Listen(root, [this](std::string_view name) { sounds.emplace_back(name); });
-    for (const char* event : {GlobalEvents::Game_Start, GlobalEvents::GameOver, GlobalEvents::GameShowResult}) {
-        GlobalEvent::AddListener(event, GlobalEvent::GlobalDelegate<>([this, event] { events.emplace_back(event); }));
-    }
+    GlobalEvent::AddListener(GlobalEvents::Game_Start, +[] { events.emplace_back("Game_Start"); });
+    GlobalEvent::AddListener(GlobalEvents::GameOver, +[] { events.emplace_back("GameOver"); });
+    GlobalEvent::AddListener(GlobalEvents::GameShowResult, +[] { events.emplace_back("GameShowResult"); });
     GameManager::Instance->StartGame();
     RunUntil([this] { return level().CanUseProp(); });
 }

@@ -33,7 +33,7 @@ protected:
     Ref<Object> canvas;
     std::vector<std::string> sounds;
     /// The game's events so far.
-    std::vector<std::string> events;
+    static inline std::vector<std::string> events;
 };
 
 }  // namespace scenes
