@@ -17,6 +17,8 @@ namespace {
 
 /// The share of its speed that a ball keeps as it turns soft.
 constexpr float kLandingSpeedShare = 0.75f;
+/// Shorter than a body takes to fall asleep.
+constexpr float kRingTestSeconds = 0.2f;
 
 }  // namespace
 
@@ -59,6 +61,7 @@ void FruitBall::OnFrame() {
         _colliderAudioInterval = kSoundPauseSeconds;
     }
     if (mergePartner_ && !*mergePartner_ && !LevelManager::Instance->isGameOver) Revive();
+    MendFoldedRing();
 }
 
 void FruitBall::SetShape(int newShape) {
@@ -84,6 +87,14 @@ Rect FruitBall::RingBounds() const {
         max = glm::max(max, center + radius);
     }
     return Rect::Between(min, max);
+}
+
+bool FruitBall::IsFolded() const {
+    const auto placeOf = [this](std::size_t i) { return childBody2DList[i % childBody2DList.size()]->object().localPosition(); };
+    for (std::size_t i = 0; i < childBody2DList.size(); ++i) {
+        if (glm::cross(placeOf(i), placeOf(i + 1)).z <= 0) return true;
+    }
+    return false;
 }
 
 void FruitBall::SetStatic() {
@@ -141,11 +152,22 @@ void FruitBall::Revive() {
     KillTweens(object());
     colliderCircle->SetEnabled(false);
     // Without their joints the nodes have been falling freely.
+    RoundRing();
+    SetDynamicPopEnd();
+}
+
+void FruitBall::MendFoldedRing() {
+    sinceRingTest_ += Clock::delta();
+    if (sinceRingTest_ < kRingTestSeconds) return;
+    sinceRingTest_ = 0;
+    if (hasBodies() && colliderCircleList.front()->live() && !body2d->sleeping() && IsFolded()) RoundRing();
+}
+
+void FruitBall::RoundRing() {
     for (std::size_t i = 0; i < childBody2DList.size(); ++i) {
         childBody2DList[i]->object().SetLocalPosition(restPlaces_[i]);
-        childBody2DList[i]->SetVelocity({0, 0});
+        childBody2DList[i]->SetVelocity(body2d->velocity());
     }
-    SetDynamicPopEnd();
 }
 
 void FruitBall::SetJointState(bool isEnable) {

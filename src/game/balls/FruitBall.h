@@ -76,6 +76,8 @@ public:
     bool IsOtherBall() const { return IsOtherShape(shape); }
     /// The upright rectangle around its ring, in the world.
     Rect RingBounds() const;
+    /// Its nodes no longer lie in order around its centre.
+    bool IsFolded() const;
 
     // The first four do nothing to a ball without a main body or a ring.
     void SetStatic();
@@ -108,6 +110,9 @@ private:
     bool hasBodies() const { return body2d && !childBody2DList.empty(); }
     void Fall(Vector2 velocity);
     void Revive();
+    /// A merge beside it can press a ball's centre out through its ring, whose springs then hold it folded for good.
+    void MendFoldedRing();
+    void RoundRing();
 
     std::vector<Ref<CircleCollider>> colliderCircleList;
     std::vector<Ref<RigidBody>> childBody2DList;
@@ -116,6 +121,7 @@ private:
     /// That of the ring's bodies.
     BodyType rigidbodyType2D = BodyType::Dynamic;
     float _colliderAudioInterval = kSoundPauseSeconds;
+    float sinceRingTest_ = 0;
     std::optional<Ref<FruitBall>> mergePartner_;
 };
 

@@ -20,7 +20,7 @@ constexpr int kNodeCount = 12;
 
 constexpr int kNumberSize = 132;
 constexpr int kLeastNumberSize = 48;
-constexpr Vector2 kNumberBox{188, 190};
+constexpr Vector2 kNumberBox{178, 190};
 constexpr float kNumberOutline = 0.12f;
 constexpr Vector2 kAdBadgePlace{0.8f, -0.8f};
 

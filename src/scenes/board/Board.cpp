@@ -33,7 +33,7 @@ constexpr float kWallHeight = 60;
 
 constexpr float kAimLineWidth = 0.36f;
 constexpr float kAimDashLength = 0.3f;
-constexpr float kTrailAlpha = 0.6f;
+constexpr float kTrailAlpha = 0.9f;
 
 void AddWalls(Object& root) {
     AddPicture(root, "glass", "board/glass", kGlassCenter, kBackLayer, 2);

@@ -51,7 +51,7 @@ ParticleSystem& AddBloom(Object& burst, std::string name, Material material, flo
 void AddSpray(Object& burst) {
     ParticleSystem& spray = AddBurst(burst, "spray", Paint("effects/dot"), 1, 16);
     spray.inheritsColor = true;
-    spray.radius = 0.8f;
+    spray.radius = 1.2f;
     spray.startSpeed = {10, 26};
     spray.startSize = {0.2f, 0.4f};
     spray.startLifetime = {0.3f, 0.55f};
@@ -62,10 +62,10 @@ void AddSpray(Object& burst) {
 void AddSparks(Object& burst) {
     ParticleSystem& sparks = AddBurst(burst, "sparks", Paint("effects/spark"), 3, 7);
     sparks.shape = ParticleSystem::Shape::Ring;
-    sparks.radius = 1;
+    sparks.radius = 1.3f;
     sparks.startColors = {kWhite, kWarmLight, theme::kGold};
     sparks.startSpeed = {5, 14};
-    sparks.startSize = {0.9f, 1.6f};
+    sparks.startSize = {0.8f, 1.4f};
     sparks.startLifetime = {0.4f, 0.7f};
     sparks.drag = 4.5f;
     sparks.spin = {-140, 140};
@@ -105,18 +105,18 @@ Object& AddMergeBurst(Object& templates) {
     ParticleSystem& droplets = AddBurst(templates, "ballEffectObj", BurstMaterial(kWhite), 2, 13);
     droplets.stopAction = StopAction::Destroy;
     droplets.shape = ParticleSystem::Shape::Ring;
-    droplets.radius = 0.7f;
+    droplets.radius = 1.1f;
     droplets.startSpeed = {8, 17};
-    droplets.startSize = {0.5f, 1.05f};
+    droplets.startSize = {0.4f, 0.85f};
     droplets.startLifetime = {0.45f, 0.8f};
     droplets.gravity = {0, -24};
     droplets.drag = 2.8f;
     droplets.sizeOverLifetime = {{0, 0.7f}, {0.15f, 1}, {0.6f, 0.8f}, {1, 0}};
 
     Object& burst = droplets.object();
-    AddBloom(burst, "glow", Paint("effects/glow", kWhite, Blend::Additive), 9, 0.4f).inheritsColor = true;
-    AddBloom(burst, "flash", Paint("effects/glow", kWarmLight, Blend::Additive), 5, 0.2f);
-    AddBloom(burst, "ring", Paint("effects/ring"), 6.4f, 0.34f).inheritsColor = true;
+    AddBloom(burst, "glow", Paint("effects/glow", kWhite, Blend::Additive), 9, 0.3f).inheritsColor = true;
+    AddBloom(burst, "flash", Paint("effects/glow", kWarmLight, Blend::Additive), 4.5f, 0.16f);
+    AddBloom(burst, "ring", Paint("effects/ring", kWhite, Blend::Additive), 6.4f, 0.34f).inheritsColor = true;
     AddSpray(burst);
     AddSparks(burst);
     return burst;

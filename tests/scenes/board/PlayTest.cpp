@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tween.h"
+#include "framework/audio/VibrationController.h"
 #include "game/balls/JellyShape.h"
 #include "game/board/GameCtr.h"
 #include "game/board/ballLine.h"
@@ -28,16 +29,6 @@ protected:
         return ball;
     }
 
-    /// Every node of a sound ring lies further round than the one before.
-    static bool Folded(const FruitBall& ball) {
-        const auto& nodes = ball.object().Get<JellyShape>()->nodes;
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            const Vector3 next = nodes[(i + 1) % nodes.size()]->object().localPosition();
-            if (glm::cross(nodes[i]->object().localPosition(), next).z <= 0) return true;
-        }
-        return false;
-    }
-
     /// What is wrong with the soft balls just now, by ball.
     std::map<EntityId, std::string> Flaws() const {
         std::map<EntityId, std::string> flaws;
@@ -47,7 +38,7 @@ protected:
         for (const auto& ball : soft) {
             const Vector3 at = ball->object().position();
             if (std::abs(at.x) > kWallX || at.y < kFloorY) flaws[ball.id()] = "off the board";
-            if (Folded(*ball)) flaws[ball.id()] = "folded";
+            if (ball->IsFolded()) flaws[ball.id()] = "folded";
             for (const auto& other : soft) {
                 const float apart = glm::distance(at, other->object().position()) / (radius(ball) + radius(other));
                 if (other != ball && apart < 0.72f) flaws[ball.id()] = fmt::format("caught, {} apart", apart);
@@ -77,10 +68,10 @@ TEST_F(PlayTest, TheHeldBallFollowsThePointerAsFarAsTheWallAndDropsOnRelease) {
     RunSeconds(0.1);
     EXPECT_EQ(level().targetFruit_cur->shape, next);
 
-    RunSeconds(2);
-    PressAt(Screen::size() * Vector2(0.5f + ball->object().position().x / 5.625f, 0.5f));
-    RunSeconds(0.5);
-    EXPECT_NEAR(level().goLinePfb->lineRenderer->points[1].y, ball->RingBounds().max().y, 0.15);
+    const Ref<FruitBall> obstacle = Drop(10, 0, -2.5f);
+    PressAt(Screen::size() / 2.0f);
+    RunSeconds(1);
+    EXPECT_NEAR(level().goLinePfb->lineRenderer->points[1].y, obstacle->RingBounds().max().y, 0.05);
     EXPECT_EQ(TimesPlayed("drop"), 1);
     EXPECT_GE(TimesPlayed("colliderWall"), 1);
 }
@@ -113,6 +104,18 @@ TEST_F(PlayTest, ABallFallsRigidTurnsSoftOnLandingAndIsDrawnSquashed) {
     EXPECT_LT(flattest, 0.9);
     RunSeconds(2);
     EXPECT_NEAR(drawnSize().y / drawnSize().x, 1, 0.08);
+}
+
+TEST_F(PlayTest, AFoldedRingIsMadeRoundAgain) {
+    const Ref<FruitBall> ball = LayOut({0}).at(0);
+    for (const auto& node : ball->object().Get<JellyShape>()->nodes) {
+        const Vector3 place = node->object().localPosition();
+        node->object().SetLocalPosition({std::abs(place.x), place.y, 0});
+    }
+    ASSERT_TRUE(ball->IsFolded());
+    RunSeconds(1.5);
+    EXPECT_FALSE(ball->IsFolded());
+    EXPECT_NEAR(ball->RingBounds().size.x, 2.56 * 0.3, 0.04);
 }
 
 TEST_F(PlayTest, OnlyThreeHitsInARowEndTheGame) {
@@ -181,6 +184,7 @@ class RandomGameTest : public PlayTest, public testing::WithParamInterface<int> 
 
 TEST_P(RandomGameTest, EndsWithNoBallLostOrCaughtAndLeavesNothingBehind) {
     Random::Seed(GetParam());
+    VibrationController::CreateInstance();
     const std::array before{Object::count(), Tweens::count(), Tasks::count()};
     std::map<EntityId, std::string> flawed;
     for (int drop = 0; !level().isGameOver; ++drop) {
@@ -200,7 +204,7 @@ TEST_P(RandomGameTest, EndsWithNoBallLostOrCaughtAndLeavesNothingBehind) {
     EXPECT_EQ((std::array{Object::count(), Tweens::count(), Tasks::count()}), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomGameTest, testing::Range(1, 41));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomGameTest, testing::Range(1, 61));
 
 }  // namespace
 }  // namespace scenes
