@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// The workings behind `Physics`, for this folder alone: keeps the library's world and the objects in step.
+/// The workings behind `Physics`, of which the game sees nothing: keeps the library's world and the objects in step.
 /// The library has no switch for a fixture or a joint, so parts are made and destroyed, and never within its step.
 class PhysicsWorld : b2ContactListener, b2ContactFilter, b2DestructionListener {
 public:

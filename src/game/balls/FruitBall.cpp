@@ -90,7 +90,9 @@ Rect FruitBall::RingBounds() const {
 }
 
 bool FruitBall::IsFolded() const {
-    const auto placeOf = [this](std::size_t i) { return childBody2DList[i % childBody2DList.size()]->object().localPosition(); };
+    const auto placeOf = [this](std::size_t i) {
+        return childBody2DList[i % childBody2DList.size()]->object().localPosition();
+    };
     for (std::size_t i = 0; i < childBody2DList.size(); ++i) {
         if (glm::cross(placeOf(i), placeOf(i + 1)).z <= 0) return true;
     }

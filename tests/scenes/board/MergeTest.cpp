@@ -135,7 +135,8 @@ protected:
     }
     int effectsInUse() const {
         int count = 0;
-        for (const Object* pool : board.pools->children()) count += std::ranges::count_if(pool->children(), &Object::active);
+        for (const Object* pool : board.pools->children())
+            count += std::ranges::count_if(pool->children(), &Object::active);
         return count;
     }
 };

@@ -37,6 +37,7 @@ void AddScreen(const Board& board, Object& canvas) {
     canvas.Add<Canvas>();
     LevelManager& level = *board.level;
     level.txtScore = canvas.AddChild("txtScore").Add<Text>();
+    level.nextBallBgPos->SetPosition({2, 4, 0});
     level.nextBallBg = AddBox(canvas, "nextBallBg");
     level.nextBallImg = level.nextBallBg->Get<Image>();
     level.nextBallNumText = level.nextBallBg->AddChild("number").Add<Text>();
