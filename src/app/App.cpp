@@ -11,6 +11,8 @@
 #include "engine/core/Screen.h"
 #include "engine/store/Preferences.h"
 #include "engine/text/Font.h"
+#include "rewards/fly/NotedClickPort.h"
+#include "rewards/redbag/RedBagWindowPort.h"
 #include "scenes/SceneList.h"
 #include "scenes/ads/StandInScreens.h"
 #include "scenes/theme/Surfaces.h"
@@ -38,6 +40,11 @@ Settings SettingsFor(const Options& options) {
     return Settings::Load(options.settings);
 }
 
+void ConnectRewards() {
+    RedBagPort::Install<RedBagWindowPort>();
+    LastClickPort::Install<NotedClickPort>();
+}
+
 std::uint64_t FreshSeed() {
     std::random_device device;
     return std::uint64_t{device()} << 32 | device();
@@ -56,6 +63,7 @@ App::App(const Options& options)
     Resources::Register<DNAdConfig>(DNAdConfig::kPath, [config = settings_.DNAdConfig] { return config; });
 
     ConnectServer();
+    ConnectRewards();
     Preferences::Open(dataFolder_.path());
     InstallStandIns();
     ConnectAds();

@@ -9,6 +9,8 @@
 #include "scenes/hud/DebugTools.h"
 #include "scenes/hud/Feedback.h"
 #include "scenes/hud/MainScreen.h"
+#include "scenes/rewards/Gains.h"
+#include "scenes/rewards/RedBagHud.h"
 
 namespace scenes {
 namespace {
@@ -28,7 +30,10 @@ void BuildGameScene(Object& root) {
     const Stage stage = BuildStage(root, BuildGameWindows);
     RecordLandmarks(stage, board);
 
-    [[maybe_unused]] const MainScreen main = BuildMainScreen(stage.windows, board);
+    const MainScreen main = BuildMainScreen(stage.windows, board);
+    BuildBalancePanel(main.balances);
+    BuildTreasureBox(main.sky);
+    BuildFlyLayer(stage, main.balances);
 
     BuildFeedback(stage, board);
     BuildTestRoot(stage.aboveWindows);

@@ -2,6 +2,8 @@
 
 #include "scenes/ads/AdWindows.h"
 #include "scenes/rewards/CashWindows.h"
+#include "scenes/rewards/RedBagWindow.h"
+#include "scenes/rewards/TutorialWindow.h"
 #include "scenes/windows/AccountWindows.h"
 #include "scenes/windows/GameOverWindow.h"
 #include "scenes/windows/SettingsWindow.h"
@@ -24,6 +26,8 @@ void BuildGameWindows(Object& shelf) {
     BuildInteractiveAdWindow(shelf);
     BuildRatingWindow(shelf);
     BuildCashOutWindow(shelf);
+    BuildTutorialWindow(shelf);
+    BuildRedBagWindow(shelf);
     BuildAccountForm(shelf);
     BuildWithdrawalSuccess(shelf);
     BuildWithdrawalRecords(shelf);

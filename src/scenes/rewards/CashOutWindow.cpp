@@ -16,7 +16,6 @@ const Vector2 kSwitchSize{290, 88};
 const Vector2 kTabSize{440, 116};
 constexpr float kTabRowHeight = 132;
 const Vector2 kLogoSize{68, 68};
-const Vector2 kWithdrawButtonSize{480, 128};
 
 void AddCountrySwitch(CashPage& page, Node row) {
     Object& chip = Size(Row(row, "btnSwitch", {.gap = 12, .padding = {.left = 20, .right = 18}}), kSwitchSize);

@@ -7,6 +7,7 @@
 namespace scenes {
 
 inline const Vector2 kFlagSize{72, 48};
+inline const Vector2 kWithdrawButtonSize{480, 128};
 
 /// A place for a flag or a logo from the server, with a placeholder while it has none. It must stand in a row or a
 /// column, which holds a picture of any size to `size`.

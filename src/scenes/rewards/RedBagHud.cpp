@@ -60,7 +60,7 @@ void BuildBalancePanel(Object& balances) {
     panel.trsFRedBagRoot = PinCenter(Box(bag, "trsFRedBagRoot", {}));
     panel.moneyStyleTex = PinCenter(Width(Verbatim(Title(bag, "moneyStyleTex", {}, 28)), 92), anchor::kBottom, {0, 26});
     panel.txtFRB = Left(BigNumber(counter, "txtFRB", 44));
-    PrimaryButton(counter, "btnWithdraw", "btn_withdraw", kSmallButton);
+    PrimaryButton(counter, "btnWithdraw", "withdraw", kSmallButton);
     Pin(NoRealMoneyNotice(counter, NoticeSize::Compact), anchor::kTopLeft, {0, -114});
     panel.goWithdrawTip = AddWithdrawTip(counter);
 

@@ -6,6 +6,7 @@
 #include "rewards/balance/UIGuideTutorial.h"
 #include "rewards/cashout/UIWithdrawCashRootWithItems.h"
 #include "scenes/rewards/AmountCell.h"
+#include "scenes/rewards/CashPieces.h"
 #include "scenes/theme/Theme.h"
 
 namespace scenes {
@@ -78,7 +79,7 @@ void AddPanelStep(Object& step, UIGuideTutorial& window) {
     AddAdvice(step, "guide_panel_title", "guide_panel_text", 300);
     Object& spot = Spot(step, PanelButton, kSmallButton, anchor::kCenter);
     Rays(spot, 480);
-    Stretch(PrimaryButton(spot, "btnGuide", "btn_withdraw", kSmallButton))
+    Stretch(PrimaryButton(spot, "btnGuide", "withdraw", kSmallButton))
         .onClick.Bind(window, &UIGuideTutorial::ClickRBWithDraw);
     Hand(spot, "hand", {50, -24});
 }
@@ -97,8 +98,8 @@ void AddAmountStep(Object& step, UIGuideTutorial& window) {
     });
     window.finger_RBWithdraw = Hand(cellSpot, "finger_RBWithdraw", {150, -50});
 
-    Object& buttonSpot = Spot(step, PageButton, kLargeButton, anchor::kBottom);
-    Button& button = Hidden(Stretch(PrimaryButton(buttonSpot, "withdrawBtn", "btn_withdraw")));
+    Object& buttonSpot = Spot(step, PageButton, kWithdrawButtonSize, anchor::kBottom);
+    Button& button = Hidden(Stretch(PrimaryButton(buttonSpot, "withdrawBtn", "withdraw", kWithdrawButtonSize)));
     button.onClick.Bind(window, &UIGuideTutorial::BtnWithdrawCash);
     Hand(button, "hand", {190, 10});
     window.withdrawBtn = button.object();
