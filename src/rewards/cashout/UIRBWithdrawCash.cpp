@@ -40,8 +40,6 @@ void UIRBWithdrawCash::Open(std::function<void()> func, std::function<void()> ac
     m_func = std::move(func);
     action1 = std::move(action);
     object().MakeLastSibling();
-    // Its last exit left it transparent: if no good answer came, it would cover the game unseen.
-    object().GetOrAdd<CanvasGroup>().SetAlpha(1);
     uIWithdrawCashRootWithItems->Open(true);
     RefreshData();
 }

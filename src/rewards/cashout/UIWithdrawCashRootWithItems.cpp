@@ -6,6 +6,7 @@
 #include "foundation/i18n/I18N.h"
 #include "framework/toasts/UIRBTipsCtr.h"
 #include "framework/windows/UIManager.h"
+#include "rewards/balance/UIGuideTutorial.h"
 #include "rewards/cashout/Cells.h"
 #include "rewards/cashout/CountryCode.h"
 #include "rewards/cashout/ServerPicture.h"
@@ -23,12 +24,21 @@ namespace {
 constexpr int kTypedAmountView = 0;
 constexpr int kFixedAmountView = 1;
 
+constexpr int kTutorialAmountStep = 2;
+
 void Refuse(const char* key) {
     UIRBTipsCtr::I->ShowMsg(I18N::GetValue(key));
 }
 
 float PriceOf(const PaymentProviderItem& item) {
     return item.amount + (item.commissionSwitch == 1 ? item.commissionAmount : 0);
+}
+
+/// The tutorial leads to the first amount of the first provider, once the coins are enough for it.
+void OfferTutorial(const PaymentProviders& first) {
+    const auto& account = DNDataManager::Instance();
+    if (account.IsTutorial_WithDraw() || first.items.empty() || account.udCoin() < first.items.front().coin) return;
+    UIManager::Instance->OpenWindow<UIGuideTutorial>(true)->Open(kTutorialAmountStep);
 }
 
 }  // namespace
@@ -80,6 +90,7 @@ void UIWithdrawCashRootWithItems::RefreshList(const WithdrawalInfoResponseData& 
     if (!providers.empty()) {
         DNGameManager::I->withdrawalInfoResponseData = info;
         GlobalEvent::Dispatcher(DNEvents::OnFreshWithdrawTips);
+        OfferTutorial(providers.front());
     }
     PrefetchCountries();
 }

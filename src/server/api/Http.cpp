@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kAttempts = 4;
 constexpr double kTimeoutSeconds = 15;
+/// The records of withdrawals come in one answer, at some 300 bytes each.
+constexpr std::size_t kMostAnswerBytes = std::size_t{16} << 20;
 
 void LogAttemptFailed(int attempt) {
     if (attempt == 1) Log::Info("-----------request timeOut ------");
@@ -36,7 +38,11 @@ Task<std::string> Http::Exchange(std::string address, std::optional<std::string>
     const double start = Clock::unscaledTime();
     if (body) Log::Info("当前时间{}", DateTimeExtend::ToText(DateTimeExtend::Now()));
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        WebRequest request{.address = address, .body = body, .timeoutSeconds = kTimeoutSeconds, .confidential = true};
+        WebRequest request{.address = address,
+                           .body = body,
+                           .timeoutSeconds = kTimeoutSeconds,
+                           .mostAnswerBytes = kMostAnswerBytes,
+                           .confidential = true};
         SetHeader(request);
         WebResponse response = co_await Web::Send(std::move(request));
         LogOutcome(address, body.has_value(), response, Clock::unscaledTime() - start);
