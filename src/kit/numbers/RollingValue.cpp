@@ -57,7 +57,8 @@ void RollingValue::OnFrame() {
     if (std::abs(value - _targetValue) > kArrivalDistance) return;
     value = _targetValue;
     scrollEndEvent();
-    isScrolling = false;
+    // A listener may have set the next target.
+    isScrolling = value != _targetValue;
 }
 
 }  // namespace kit

@@ -73,7 +73,16 @@ TEST_F(Rolling, WaitsFromTheFirstTargetAndStopCancelsTheWait) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Rolling, GoesOnToATargetThatIsSetOnArrival) {
+    auto& roll = Wake<UIRollNumber>(10);
+    roll.scrollEndEvent.Listen([&] { roll.ScrollTo(20); });
+    RunSeconds(5);
+    EXPECT_EQ(label.text(), "20");
+    EXPECT_EQ(arrivals, 2);
+}
+
 TEST_F(Rolling, WritesThroughItsTemplate) {
+    EXPECT_EQ(UIRollNumber::ParseTimer(3725, true), "1:02:05");
     auto& roll = Wake<UIRollNumber>();
     roll.formatTemplate = "x{{0}}";
     roll.showPlusSymbol = true;

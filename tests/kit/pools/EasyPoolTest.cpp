@@ -106,6 +106,10 @@ TEST_F(EasyPool, FillsALayoutToACount) {
         EXPECT_EQ(layout.childCount(), count);
         EXPECT_EQ(pool.stack.size(), 5 - count);
     }
+
+    const LogCapture log;
+    pool.FillChild(nullptr, 1);
+    EXPECT_TRUE(log.Contains("Need set a prefab Gameobject for layout:"));
 }
 
 TEST_F(EasyPool, ARecycledCopyCountsItsFullTimeAgain) {
@@ -163,6 +167,24 @@ TEST_F(EasyPool, AnEffectReturnsAsItWasToldTo) {
         const bool returned = RunUntil([&] { return ++frames && !effect->active(); }, 3);
         EXPECT_NEAR(returned ? frames * kFrameSeconds : kNever, seconds, 0.1);
     }
+}
+
+TEST_F(EasyPool, AnEffectIsPlacedInTheWorldAndPlayedAgain) {
+    holder.SetPosition({10, 0, 0});
+    const Ref<Object> effect = WakeEffectPool().Get();
+    auto& control =
+        effect->Get<BhvParticlesCtrl>()->SetAutoRecycle(false).SetTransform(Vector3(2), {1, 2, 0}, {0, 0, 90});
+    EXPECT_EQ(effect->localScale(), Vector3(2));
+    EXPECT_EQ(effect->position(), Vector3(1, 2, 0));
+    EXPECT_NEAR(effect->localEulerAngles().z, 90, 1e-3);
+
+    RunSeconds(1);
+    control.SetAutoRecycle(true);
+    RunSeconds(1);
+    EXPECT_TRUE(effect->active()) << "it had stopped already";
+    control.Reset();
+    RunSeconds(1);
+    EXPECT_FALSE(effect->active());
 }
 
 TEST_F(EasyPool, AManagersEffectIsAnnouncedInsteadOfPut) {

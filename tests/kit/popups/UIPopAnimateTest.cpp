@@ -83,6 +83,24 @@ TEST_F(UIPopAnimateTest, EachKindHasItsOwnPoses) {
     EXPECT_EQ(closed, 0) << "an exit that neither disables nor destroys runs no action";
 }
 
+TEST_F(UIPopAnimateTest, AScaleExitDoesNotTakeTheExitEase) {
+    pop->easePopOut = Ease::Linear;
+    pop->speedPopOut = 1;
+    pop->isFadeOutDestroy = false;
+    WakeAsWindow();
+    const auto shareAtHalfTime = [this](UIPopAnimate::ANIMATE_STATE kind, float endScale) {
+        content->SetLocalScale(1);
+        pop->animatePopOut = kind;
+        pop->PopEnd();
+        RunSeconds(0.5);
+        const float share = InverseLerp(1, endScale, content->localScale().x);
+        RunSeconds(0.6);
+        return share;
+    };
+    EXPECT_NEAR(shareAtHalfTime(SPREAD, 2.5f), 0.5, 0.03);
+    EXPECT_GT(shareAtHalfTime(SCALE, 0.7f), 0.6);
+}
+
 TEST_F(UIPopAnimateTest, ADisabledPopupRemembersItsActionAndAnEnterDoesNotStopAnExit) {
     pop->isFadeOutDisable = true;
     WakeAsWindow();
