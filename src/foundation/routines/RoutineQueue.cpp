@@ -43,7 +43,7 @@ void RoutineQueue::Resume() {
     const std::shared_ptr<Runner> runner = *lastRunner_;
     if (!runner || runner->ended) return;
     runner->paused = false;
-    if (!curRoutine.running()) curRoutine = StartRoutine(Run(runner));
+    if (!curRoutine.running() && !runner->acting) curRoutine = StartRoutine(Run(runner));
 }
 
 Task<> RoutineQueue::Run(std::shared_ptr<Runner> runner) {
@@ -51,7 +51,9 @@ Task<> RoutineQueue::Run(std::shared_ptr<Runner> runner) {
         if (!runner->command) {
             runner->command = actionList->front();
             actionList->pop_front();
+            runner->acting = true;
             runner->command->DoAction();
+            runner->acting = false;
         }
         const Command command = runner->command;
         do {

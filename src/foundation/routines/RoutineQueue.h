@@ -58,6 +58,8 @@ private:
     /// Where a runner is, kept outside its task so that a new task can go on from there.
     struct Runner {
         Command command;
+        /// Inside an action, which may run before the task's handle has been stored.
+        bool acting = false;
         bool paused = false;
         bool ended = false;
     };

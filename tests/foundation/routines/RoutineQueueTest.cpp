@@ -65,6 +65,37 @@ TEST_F(RoutineQueueTest, ResumesWhereItWasPaused) {
     EXPECT_EQ(ran, "ab");
 }
 
+TEST_F(RoutineQueueTest, TheFirstActionMayPauseAndResumeWithoutStartingASecondRunner) {
+    const auto fidget = [this](const Command& command) {
+        queue.Pause();
+        queue.Resume();
+        command->Complete();
+    };
+    queue.Push({fidget, Step('a', 1), Step('b')}).DoCommand();
+    RunSeconds(0.5);
+    EXPECT_EQ(ran, "a");
+    RunSeconds(1);
+    EXPECT_EQ(ran, "ab");
+}
+
+Task<> CompleteNextFrame(Command command) {
+    co_await NextFrame();
+    command->Complete();
+}
+
+TEST_F(RoutineQueueTest, AnObjectHasOneQueueOfItsOwnWhichRunsItsCommandsRoutines) {
+    const auto& carried = Object::Create("actor").Add<RoutineQueue>();
+    RoutineQueue& own = RoutineQueue::Get(carried);
+    EXPECT_EQ(&own, &carried);
+    own.Push([](const Command& command) { command->StartRoutine(CompleteNextFrame(command)); })
+        .Push(Step('a'))
+        .DoCommand();
+    queue.Clear();
+    EXPECT_EQ(ran, "");
+    RunFrames(3);
+    EXPECT_EQ(ran, "a");
+}
+
 TEST(AutoTrigger, IsClearedAtTheEndOfEveryFrame) {
     {
         AutoTrigger triggers(Object::Create("host"));
