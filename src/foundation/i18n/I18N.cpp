@@ -26,13 +26,11 @@ void I18N::Wake() {
 
 void I18N::Init(const std::string& configPath) {
     config = I18nConfig::Load(configPath).value_or(I18nConfig{});
-    tables_ = {};
-    if (config.langWordFile) tables_.ReadWords(*config.langWordFile);
-    if (config.langSectionFile) tables_.ReadSections(*config.langSectionFile);
-    for (const TextAsset& list : config.textFiles) tables_.ReadList(list);
+    AdoptConfig();
+    ReadTexts();
 
     const LanguageCode requested = RequestedLanguage();
-    LanguageCode language = config.keepDebugLanguage ? config.defaultLang : requested;
+    LanguageCode language = _keepDebugLanguage ? _gameLang : requested;
     if (!tables_.Has(language)) {
         Log::Info("NOT SUPPORT LANG:{} USE:{} instead", LanguageName(language), LanguageName(_defaultLang));
         language = _defaultLang;
@@ -44,8 +42,26 @@ void I18N::Init(const std::string& configPath) {
     }
 }
 
+void I18N::AdoptConfig() {
+    _keepDebugLanguage = config.keepDebugLanguage;
+    _LangSave = config.langSave;
+    _gameLang = config.defaultLang;
+    _langWordFile = config.langWordFile;
+    _langSectionFile = config.langSectionFile;
+    _langFonts = config.customFonts;
+    _useCustomFonts = !_langFonts.empty();
+    _currentCustomFont = nullptr;
+}
+
+void I18N::ReadTexts() {
+    tables_ = {};
+    if (_langWordFile) tables_.ReadWords(*_langWordFile);
+    if (_langSectionFile) tables_.ReadSections(*_langSectionFile);
+    for (const TextAsset& list : config.textFiles) tables_.ReadList(list);
+}
+
 LanguageCode I18N::RequestedLanguage() const {
-    if (config.langSave && Preferences::Has(GAME_LANG)) {
+    if (_LangSave && Preferences::Has(GAME_LANG)) {
         return LanguageNamed(Preferences::GetText(GAME_LANG)).value_or(_defaultLang);
     }
     Log::Info("本机语言是:{}", Culture::Current().languageName());
@@ -53,7 +69,7 @@ LanguageCode I18N::RequestedLanguage() const {
 }
 
 void I18N::setLanguage(LanguageCode langCode) {
-    if (config.keepDebugLanguage) {
+    if (_keepDebugLanguage) {
         Log::Info("Using Game language,{}", LanguageName(langCode));
     } else if (!tables_.Has(langCode)) {
         Log::Error("Language {} not recognized! Using default language.", LanguageName(langCode));
@@ -62,7 +78,8 @@ void I18N::setLanguage(LanguageCode langCode) {
     _gameLang = langCode;
     Preferences::SetText(GAME_LANG, LanguageName(_gameLang));
     OnLanguageChanged(_gameLang);
-    if (useCustomFonts()) OnFontChanged(customFont());
+    _currentCustomFont = I18NFonts::Find(_langFonts, _gameLang);
+    if (_useCustomFonts) OnFontChanged(_currentCustomFont);
 }
 
 void I18N::setLanguage(std::string_view langCode) {

@@ -43,9 +43,9 @@ public:
     void setLanguage(std::string_view langCode);
     const std::vector<LanguageCode>& availableLangs() const { return tables_.availableLangs(); }
 
-    bool useCustomFonts() const { return !config.customFonts.empty(); }
+    bool useCustomFonts() const { return _useCustomFonts; }
     /// The current language's font settings, or null.
-    const I18NFonts* customFont() const { return I18NFonts::Find(config.customFonts, _gameLang); }
+    const I18NFonts* customFont() const { return _currentCustomFont; }
 
     /// Reads the configuration and its files, and chooses the first language.
     void Init(const std::string& configPath);
@@ -54,11 +54,23 @@ private:
     static constexpr LanguageCode _defaultLang = LanguageCode::EN;
 
     void Wake() override;
+    void AdoptConfig();
+    void ReadTexts();
     LanguageCode RequestedLanguage() const;
 
-    I18nConfig config;
+    static inline I18nConfig config;
+
+    bool _keepDebugLanguage = false;
+    bool _LangSave = false;
+    std::optional<TextAsset> _langWordFile;
+    std::optional<TextAsset> _langSectionFile;
     TextTables tables_;
     LanguageCode _gameLang = _defaultLang;
+
+    bool _useCustomFonts = false;
+    std::vector<I18NFonts> _langFonts;
+    /// Points into `_langFonts`.
+    const I18NFonts* _currentCustomFont = nullptr;
 };
 
 }  // namespace foundation

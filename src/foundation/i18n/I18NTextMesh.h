@@ -9,6 +9,7 @@ namespace foundation {
 class I18NTextMesh : public Behaviour<I18NTextMesh, LocalisedLettering> {
 private:
     Ref<Lettering> FindText() const override { return object().Get<TextMesh>(); }
+    bool offsetsMaxSize() const override { return false; }
     TextAnchor Aligned(TextAnchor own, TextAlignment alignment) const override { return InColumn(own, alignment); }
 };
 

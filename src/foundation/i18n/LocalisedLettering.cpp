@@ -38,18 +38,34 @@ void LocalisedLettering::_init() {
 void LocalisedLettering::RememberText() {
     _text = FindText();
     if (!_text) return;
-    defaults_ = _text->style();
+    const TextStyle& style = _text->style();
+    _defaultFont = style.font;
+    _defaultLineSpacing = style.lineSpacing;
+    _defaultFontSize = style.fontSize;
+    _defaultMaxFontSize = style.maxFontSize;
+    _defaultAlignment = style.alignment;
+    _defaultFontStyle = style.fontStyle;
+
     const std::string& content = _text->text();
     _key = content.starts_with('$') ? Replace(content, "$", "") : content;
     if (!_customKey.empty()) _key = CustomKey();
 }
 
-void LocalisedLettering::updateTranslation() {
+void LocalisedLettering::RestoreLooks() {
+    _text->SetFont(_defaultFont);
+    _text->SetLineSpacing(_defaultLineSpacing);
+    _text->SetFontSize(_defaultFontSize);
+    _text->SetMaxFontSize(_defaultMaxFontSize);
+    _text->SetAlignment(_defaultAlignment);
+    _text->SetFontStyle(_defaultFontStyle);
+}
+
+void LocalisedLettering::_updateTranslation() {
     if (translates() && _text && !_key.empty()) _text->SetText(I18N::GetValue(_key, _params, ""));
 }
 
 void LocalisedLettering::_onLanguageChanged() {
-    updateTranslation();
+    _updateTranslation();
     _preChangeFont();
 }
 
@@ -59,22 +75,18 @@ void LocalisedLettering::_preChangeFont() {
 
 void LocalisedLettering::_changeFont(const I18NFonts* entry, bool force) {
     if (!_text || (_dontOverwrite && !force)) return;
-    _text->SetFont(entry && entry->font ? entry->font : defaults_.font);
-    if (!entry) {
-        _text->SetLineSpacing(defaults_.lineSpacing);
-        _text->SetFontSize(defaults_.fontSize);
-        _text->SetMaxFontSize(defaults_.maxFontSize);
-        _text->SetAlignment(defaults_.alignment);
-        _text->SetFontStyle(defaults_.fontStyle);
-        return;
-    }
+    if (!entry) return RestoreLooks();
+
+    _text->SetFont(entry->font ? entry->font : _defaultFont);
     if (entry->customLineSpacing) _text->SetLineSpacing(entry->lineSpacing);
     if (entry->customFontSizeOffset) {
         const int percent = entry->fontSizeOffsetPercent;
-        _text->SetFontSize(WithOffset(defaults_.fontSize, percent));
-        if (entry->fontMaxSizeOffset) _text->SetMaxFontSize(WithOffset(defaults_.maxFontSize, percent));
+        _text->SetFontSize(WithOffset(_defaultFontSize, percent));
+        if (entry->fontMaxSizeOffset && offsetsMaxSize()) {
+            _text->SetMaxFontSize(WithOffset(_defaultMaxFontSize, percent));
+        }
     }
-    if (entry->customAlignment) _text->SetAlignment(Aligned(defaults_.alignment, entry->alignment));
+    if (entry->customAlignment) _text->SetAlignment(Aligned(_defaultAlignment, entry->alignment));
     if (entry->customFontStyle) _text->SetFontStyle(entry->fontStyle);
 }
 

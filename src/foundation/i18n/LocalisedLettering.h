@@ -21,13 +21,15 @@ public:
     std::vector<I18NFonts> _fonts;
 
     /// Shows the key's text again, after `_params` have changed.
-    void updateTranslation();
+    void updateTranslation() { _updateTranslation(); }
 
 protected:
     void OnDestroy() override;
 
     virtual Ref<Lettering> FindText() const = 0;
     virtual bool translates() const { return true; }
+    /// Whether a language's size offset may also move the largest size of a text that shrinks to fit.
+    virtual bool offsetsMaxSize() const { return true; }
     virtual std::string_view CustomKey() const { return _customKey; }
     /// The anchor for a language that asks for `alignment`.
     virtual TextAnchor Aligned(TextAnchor own, TextAlignment alignment) const = 0;
@@ -40,6 +42,8 @@ private:
 
     void _init();
     void RememberText();
+    void RestoreLooks();
+    void _updateTranslation();
     void _onLanguageChanged();
     void _onFontChanged(const I18NFonts* entry) { _changeFont(entry, false); }
     void _preChangeFont();
@@ -47,7 +51,12 @@ private:
     // A clone keeps the key and the defaults, since its text is translated already, but must subscribe for itself.
     Ref<Lettering> _text;
     std::string _key;
-    TextStyle defaults_;
+    const Font* _defaultFont = nullptr;
+    float _defaultLineSpacing = 1;
+    int _defaultFontSize = 0;
+    int _defaultMaxFontSize = 0;
+    TextAnchor _defaultAlignment = TextAnchor::UpperLeft;
+    FontStyle _defaultFontStyle = FontStyle::Normal;
     Transient<bool> _initialized;
 };
 

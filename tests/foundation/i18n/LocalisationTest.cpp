@@ -119,6 +119,10 @@ TEST_F(Localisation, ATextAndItsCloneFollowTheLanguageEvenWhileHidden) {
     I18N::Instance().setLanguage(FR);
     EXPECT_EQ(text.text(), "Salut Ann");
     EXPECT_EQ(copy.Get<Text>()->text(), "Salut Ann");
+
+    label.Get<I18NText>()->_params = {"Bo"};
+    label.Get<I18NText>()->updateTranslation();
+    EXPECT_EQ(text.text(), "Salut Bo");
 }
 
 TEST_F(Localisation, ATextFindsItsKey) {
@@ -158,7 +162,7 @@ TEST_F(Localisation, FontSettingsComeAndGoWithTheLanguage) {
     const Text &side = addText(right), &middle = addText(centred), &own = addText(right);
     own.object().Get<I18NText>()->_dontOverwrite = true;
     own.object().Get<I18NText>()->_fonts = {{.lang = FR, .customFontStyle = true, .fontStyle = FontStyle::Italic}};
-    const TextMesh& mesh = root.Add<TextMesh>("ok", centred);
+    const TextMesh& mesh = root.Add<TextMesh>("ok", TextStyle{.alignment = TextAnchor::UpperCenter, .maxFontSize = 40});
     root.Add<I18NTextMesh>();
     root.SetActive(true);
 
@@ -166,6 +170,7 @@ TEST_F(Localisation, FontSettingsComeAndGoWithTheLanguage) {
     EXPECT_EQ(side.style(), (TextStyle{.fontSize = 34, .alignment = TextAnchor::MiddleLeft, .maxFontSize = 46}));
     EXPECT_EQ(middle.alignment(), TextAnchor::UpperCenter);
     EXPECT_EQ(mesh.alignment(), TextAnchor::UpperLeft);
+    EXPECT_EQ(mesh.style().maxFontSize, 40);
     EXPECT_EQ(mesh.text(), "Oui");
     EXPECT_EQ(own.fontSize(), 30);
     EXPECT_EQ(own.fontStyle(), FontStyle::Italic);
