@@ -19,6 +19,8 @@ constexpr std::size_t kFewestLines = 3;
 
 struct Registry {
     std::map<std::string, CsvHelper::Table> tableDict;
+    /// Where the exports gather a line.
+    std::string _stringBuilder;
 };
 
 template <class T>
@@ -48,12 +50,14 @@ struct FieldSetter {
         for (const std::string& part : Split(text, kListSeparator)) list->push_back(Parse<T>(part).value_or(T{}));
     }
     void operator()(const CsvField::Enumeration& enumeration) const {
-        const int number = Parse<int>(text).value_or(0);
-        std::optional<int> highest;
+        std::optional<int> named;
         for (const auto& [value, name] : enumeration.members) {
-            if (value == number || EqualsIgnoringCase(name, text)) highest = std::max(highest.value_or(value), value);
+            if (EqualsIgnoringCase(name, text)) named = std::max(named.value_or(value), value);
         }
-        if (highest) enumeration.assign(*highest);
+        const int number = named ? *named : Parse<int>(text).value_or(0);
+        if (std::ranges::count(enumeration.members, number, &std::pair<int, std::string>::first) > 0) {
+            enumeration.assign(number);
+        }
     }
     void operator()(const CsvField::Other&) const {
         if (CsvHelper::onConvertFieldValue) CsvHelper::onConvertFieldValue(field, text);
@@ -116,9 +120,12 @@ std::vector<Exported> Export(const std::vector<CsvField>& fields, const CsvHelpe
 }
 
 std::string Line(const std::vector<Exported>& columns, std::string Exported::* cell, std::string_view split) {
-    std::vector<std::string> cells;
-    for (const Exported& column : columns) cells.push_back(CsvTable::Escape(column.*cell, split));
-    return fmt::to_string(fmt::join(cells, split));
+    std::string& line = Lasting<Registry>()._stringBuilder.erase();
+    for (const Exported& column : columns) {
+        if (&column != &columns.front()) line += split;
+        line += CsvTable::Escape(column.*cell, split);
+    }
+    return line;
 }
 
 }  // namespace

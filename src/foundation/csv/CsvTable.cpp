@@ -21,26 +21,22 @@ bool Contains(std::string_view text, std::string_view part) {
 
 }  // namespace
 
+const std::map<CsvTable::LineBreak, std::string_view> CsvTable::lineBreakDict = {
+    {LineBreak::CRLF, CRLF}, {LineBreak::LF, "\n"}, {LineBreak::CR, "\r"}};
+
 CsvTable::CsvTable(std::string name, std::string_view data, bool resolveColumnName, bool firstColumnIsID)
     : m_Name(std::move(name)), m_ResolveColumnName(resolveColumnName), m_FirstColumnIsID(firstColumnIsID) {
     m_RawDataList.reserve(DEFAULT_ROW_COUNT);
     rowIdDict.reserve(DEFAULT_ROW_COUNT);
     columnNameDict.reserve(DEFAULT_COLUMN_COUNT);
+    stringBuilder.reserve(std::size_t{DEFAULT_ROW_COUNT} * DEFAULT_COLUMN_COUNT);
     InsertData(0, data);
     ResolveColumnName();
 }
 
 std::string_view CsvTable::GetLinkBreak(LineBreak kind) {
-    switch (kind) {
-        case LineBreak::CRLF:
-            return CRLF;
-        case LineBreak::LF:
-            return "\n";
-        case LineBreak::CR:
-            return "\r";
-        default:
-            throw std::invalid_argument("Not a line break");
-    }
+    if (!lineBreakDict.contains(kind)) throw std::invalid_argument("Not a line break");
+    return lineBreakDict.at(kind);
 }
 
 std::string CsvTable::Escape(std::string_view cell, std::string_view separator) {
@@ -67,10 +63,11 @@ std::vector<CsvTable::Row> CsvTable::GetDataList(std::string_view data) {
     DetectLineBreak(data);
     std::vector<Row> rows;
     Row row;
-    std::string field;
+    std::string& field = stringBuilder.erase();
     int quotes = 0;
     const auto endField = [&] {
-        row.push_back(std::exchange(field, {}));
+        row.push_back(field);
+        field.clear();
         quotes = 0;
     };
     const auto endRow = [&] {
@@ -104,7 +101,7 @@ std::string CsvTable::GetData(LineBreak lineBreak, char separator) const {
     int columns = 0;
     for (const Row& row : m_RawDataList) columns = std::max(columns, static_cast<int>(row.size()));
 
-    std::string text;
+    std::string& text = stringBuilder.erase();
     for (int row = 0; row < RowCount(); ++row) {
         for (int column = 0; column < columns; ++column) {
             if (column > 0) text += separator;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -85,6 +86,7 @@ private:
     void DetectLineBreak(std::string_view data);
     void ResolveAllRowIDs();
 
+    static const std::map<LineBreak, std::string_view> lineBreakDict;
     static inline char s_Separator = DEFAULT_SEPARATOR;
 
     std::string m_Name;
@@ -94,6 +96,8 @@ private:
     std::unordered_map<std::string, int> rowIdDict;
     bool m_ResolveColumnName;
     bool m_FirstColumnIsID;
+    /// Where a parse or an export gathers its text, so that each result is allocated once.
+    mutable std::string stringBuilder;
 };
 
 }  // namespace foundation

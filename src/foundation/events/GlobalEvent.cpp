@@ -1,11 +1,11 @@
 #include "foundation/events/GlobalEvent.h"
 
-#include "engine/core/Lasting.h"
-
 namespace foundation {
 
 EventTarget& GlobalEvent::Target() {
-    return Lasting<EventTarget>();
+    // Never destroyed: components still unsubscribe while the program ends.
+    if (!_target) _target = new EventTarget();
+    return *_target;
 }
 
 }  // namespace foundation

@@ -47,6 +47,8 @@ public:
     static void Dispose() { Target().Dispose(); }
 
 private:
+    static inline EventTarget* _target = nullptr;
+
     template <class T>
     using Carried = std::conditional_t<std::is_convertible_v<const T&, std::string_view>, std::string, T>;
 };

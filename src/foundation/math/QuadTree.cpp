@@ -11,8 +11,6 @@ constexpr std::size_t kResultCapacity = 64;
 constexpr float kGizmoHeight = 0.1f;
 constexpr Color kGizmoColor{0, 1, 1, 1};
 
-using SpareNodes = boost::circular_buffer<std::unique_ptr<QuadTree>>;
-
 /// Anticlockwise from the lower left, as the quarters are.
 std::array<Vector2, 4> CornersOf(const Rect& rect) {
     return {rect.min, Vector2(rect.max().x, rect.min.y), rect.max(), Vector2(rect.min.x, rect.max().y)};
@@ -20,15 +18,22 @@ std::array<Vector2, 4> CornersOf(const Rect& rect) {
 
 }  // namespace
 
+const std::array<QuadTree::Child, 4> QuadTree::kQuarters = {&QuadTree::_childA, &QuadTree::_childB, &QuadTree::_childC,
+                                                            &QuadTree::_childD};
+
+QuadTree::QuadTreePool::SpareNodes& QuadTree::QuadTreePool::_pool() {
+    return Lasting<SpareNodes>();
+}
+
 void QuadTree::QuadTreePool::Init() {
-    auto& spare = Lasting<SpareNodes>() = SpareNodes(_maxPoolCount + 1);
+    auto& spare = _pool() = SpareNodes(_maxPoolCount + 1);
     while (spare.size() < _maxPoolCount) {
         spare.push_back(std::make_unique<QuadTree>(Rect{}, _defaultMaxBodiesPerNode, _defaultMaxLevel));
     }
 }
 
 std::unique_ptr<QuadTree> QuadTree::QuadTreePool::GetQuadTree(const Rect& bounds, QuadTree& parent) {
-    auto& spare = Lasting<SpareNodes>();
+    auto& spare = _pool();
     if (spare.capacity() == 0) Init();
     if (spare.empty()) return std::make_unique<QuadTree>(bounds, parent);
     std::unique_ptr<QuadTree> node = std::move(spare.front());
@@ -40,7 +45,7 @@ std::unique_ptr<QuadTree> QuadTree::QuadTreePool::GetQuadTree(const Rect& bounds
 void QuadTree::QuadTreePool::PoolQuadTree(std::unique_ptr<QuadTree> tree) {
     if (!tree) return;
     tree->Clear();
-    if (auto& spare = Lasting<SpareNodes>(); !spare.full()) spare.push_back(std::move(tree));
+    if (!_pool().full()) _pool().push_back(std::move(tree));
 }
 
 QuadTree::QuadTree(const Rect& bounds, int maxBodiesPerNode, int maxLevel)
@@ -55,6 +60,7 @@ QuadTree::QuadTree(const Rect& bounds, QuadTree& parent)
 }
 
 void QuadTree::PlaceBelow(QuadTree& parent, const Rect& bounds) {
+    _parent = &parent;
     _bounds = bounds;
     _maxBodiesPerNode = parent._maxBodiesPerNode;
     _maxLevel = parent._maxLevel;
@@ -71,19 +77,22 @@ void QuadTree::Split() {
     if (!IsLeaf()) return;
     const Vector2 half = _bounds.size / 2.0f;
     const auto origins = CornersOf({_bounds.min, half});
-    for (int i = 0; i < kQuarters; ++i) _children[i] = QuadTreePool::GetQuadTree({origins[i], half}, *this);
+    for (std::size_t i = 0; i < kQuarters.size(); ++i) {
+        this->*kQuarters[i] = QuadTreePool::GetQuadTree({origins[i], half}, *this);
+    }
     for (; !_bodies.empty(); _bodies.pop_back()) AddBody(*_bodies.back());
 }
 
 void QuadTree::Clear() {
-    for (auto& child : _children) QuadTreePool::PoolQuadTree(std::move(child));
+    for (const Child quarter : kQuarters) QuadTreePool::PoolQuadTree(std::move(this->*quarter));
     _bodies.clear();
 }
 
 template <class Touches>
 void QuadTree::Collect(const Touches& touches, Bodies& bods) const {
     bods.insert(bods.end(), _bodies.begin(), _bodies.end());
-    for (const auto& child : _children) {
+    for (const Child quarter : kQuarters) {
+        const auto& child = this->*quarter;
         if (child && touches(*child)) child->Collect(touches, bods);
     }
 }
@@ -122,8 +131,8 @@ bool QuadTree::ContainsCircle(Vector2 circleCenter, float radius) const {
 
 QuadTree* QuadTree::GetQuadrant(Vector2 point) const {
     const bool right = point.x > _bounds.center().x;
-    if (point.y > _bounds.center().y) return _children[right ? kUpperRight : kUpperLeft].get();
-    return _children[right ? kLowerRight : kLowerLeft].get();
+    if (point.y > _bounds.center().y) return (right ? _childC : _childD).get();
+    return (right ? _childB : _childA).get();
 }
 
 QuadTree* QuadTree::GetLowestChild(Vector2 point) {
@@ -131,8 +140,8 @@ QuadTree* QuadTree::GetLowestChild(Vector2 point) {
 }
 
 void QuadTree::DrawGizmos(const DrawLine& drawLine) const {
-    for (const auto& child : _children) {
-        if (child) child->DrawGizmos(drawLine);
+    for (const Child quarter : kQuarters) {
+        if (const auto& child = this->*quarter) child->DrawGizmos(drawLine);
     }
     const auto corners = CornersOf(_bounds);
     const auto onGround = [](Vector2 point) { return Vector3(point.x, kGizmoHeight, point.y); };

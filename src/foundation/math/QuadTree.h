@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <boost/circular_buffer_fwd.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "foundation/Floor.h"
@@ -33,6 +35,11 @@ public:
         static void PoolQuadTree(std::unique_ptr<QuadTree> tree);
 
     private:
+        using SpareNodes = boost::circular_buffer<std::unique_ptr<QuadTree>>;
+
+        /// Without any room until `Init`.
+        static SpareNodes& _pool();
+
         static constexpr std::size_t _maxPoolCount = 1024;
         static constexpr int _defaultMaxBodiesPerNode = 6;
         static constexpr int _defaultMaxLevel = 6;
@@ -41,6 +48,9 @@ public:
     /// A root, which is level 0.
     QuadTree(const Rect& bounds, int maxBodiesPerNode, int maxLevel);
     QuadTree(const Rect& bounds, QuadTree& parent);
+    /// A node stays where it is, since its children point at it.
+    QuadTree(const QuadTree&) = delete;
+    QuadTree& operator=(const QuadTree&) = delete;
 
     /// A body outside the bounds is kept too, in the quarter nearest to it.
     void AddBody(IQuadTreeBody& body);
@@ -68,20 +78,24 @@ public:
     void DrawGizmos(const DrawLine& drawLine) const;
 
 private:
-    enum Quarter { kLowerLeft, kLowerRight, kUpperRight, kUpperLeft, kQuarters };
+    using Child = std::unique_ptr<QuadTree> QuadTree::*;
+    /// Lower left, lower right, upper right, upper left.
+    static const std::array<Child, 4> kQuarters;
 
-    bool IsLeaf() const { return !_children.front(); }
+    bool IsLeaf() const { return !_childA; }
     void PlaceBelow(QuadTree& parent, const Rect& bounds);
     Bodies& EmptiedCache();
     template <class Touches>
     void Collect(const Touches& touches, Bodies& bods) const;
 
+    QuadTree* _parent = nullptr;
     Rect _bounds;
     Bodies _bodies;
     int _maxBodiesPerNode;
     int _maxLevel;
     int _curLevel = 0;
-    std::array<std::unique_ptr<QuadTree>, kQuarters> _children;
+    /// All four or none.
+    std::unique_ptr<QuadTree> _childA, _childB, _childC, _childD;
     Bodies _entCache;
 };
 

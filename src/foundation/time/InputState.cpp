@@ -6,9 +6,10 @@ void InputState::Tick(bool input, float dt) {
     extendTimer.Tick(dt);
     delayTimer.Tick(dt);
 
-    OnPressed = input && !lastState;
-    OnReleased = !input && lastState;
-    IsPressing = lastState = input;
+    IsPressing = curState = input;
+    OnPressed = curState && !lastState;
+    OnReleased = !curState && lastState;
+    lastState = curState;
     if (OnPressed) StartTimer(delayTimer, delayDuration);
     if (OnReleased) StartTimer(extendTimer, extendDuration);
     IsDelaying = delayTimer.IsRunning();

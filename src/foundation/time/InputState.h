@@ -30,6 +30,7 @@ public:
     bool OnHoldReleased() const { return OnReleased && !IsDelaying; }
 
 private:
+    bool curState = false;
     bool lastState = false;
     Timer delayTimer;
     Timer extendTimer;

@@ -13,13 +13,14 @@ void Timer::StartTimer(float newDuration, bool newLoop) {
 void Timer::Tick(float dt) {
     if (paused) return;
     elapseTime += dt == kFrameTime ? Clock::delta() : dt;
-    onFinished_ = IsRunning() && elapseTime >= duration;
-    if (onFinished_) {
+    if (IsRunning() && elapseTime >= duration) {
         state = State::Finished;
     } else if (IsFinshed() && loop) {
         state = State::Running;
         elapseTime = 0;
     }
+    onFinished_ = IsFinshed() && _lastState != state;
+    _lastState = state;
 }
 
 float Timer::progress() const {

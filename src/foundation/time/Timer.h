@@ -40,6 +40,8 @@ private:
     static constexpr float kShortestDuration = 0.01f;
 
     State state = State::Idle;
+    /// At the end of the last tick. A start resets it, so that even a run of one tick is announced.
+    State _lastState = State::Idle;
     float elapseTime = 0;
     bool loop;
     bool onFinished_ = false;

@@ -11,11 +11,12 @@ std::string ToFirstCharUpper(std::string_view s) {
 }
 
 Array2D<std::string> Split2DArray(std::string_view s, char split1, char split2) {
-    Array2D<std::string> rows;
+    static Array2D<std::string> cacheList;
+    cacheList.clear();
     for (const std::string& row : Split(s, split2)) {
-        if (!row.empty()) rows.push_back(Split(row, split1));
+        if (!row.empty()) cacheList.push_back(Split(row, split1));
     }
-    return rows;
+    return cacheList;
 }
 
 Array2D<std::string> SplitTwice(std::string_view s, char split1, char split2) {

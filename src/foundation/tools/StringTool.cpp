@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <regex>
 
 #include "engine/culture/Culture.h"
 #include "engine/culture/Strings.h"
@@ -41,7 +42,9 @@ template <class Real>
 std::optional<std::string> Shortened(Real value, Real magnitude, std::string_view format) {
     if (magnitude >= std::numeric_limits<Real>::max()) return "MAX";
     if (magnitude >= static_cast<Real>(kExponentFrom)) {
-        return Replace(Replace(Culture::Current().Format(value, "E1"), "E+0", "E"), "E+", "E");
+        // The exponent loses its sign and its leading zeros.
+        static const std::regex regex_KMBT_FIXED2(R"(E\+0*)");
+        return std::regex_replace(Culture::Current().Format(value, "E1"), regex_KMBT_FIXED2, "E");
     }
     for (const auto& [from, unit, letter] : kSuffixes) {
         if (magnitude >= static_cast<Real>(from)) {

@@ -69,6 +69,25 @@ TEST(CsvTable, NamesAndIdsFollowEdits) {
     EXPECT_EQ(CsvTable("", "a", true, false).GetRowByID("a"), -1);
 }
 
+TEST(CsvTable, AppendedRowsAreReachedByTheirIds) {
+    CsvTable table("", "id,x", true, true);
+    table.Append("a,1\nb,2");
+    table.Write("a", 1, "3");
+    table.Write("b", "x", "4");
+    EXPECT_EQ(table.Read("a", "x") + table.Read("b", 1), "34");
+}
+
+enum class Slope { Down = -1, Level, Up };
+BOOST_DESCRIBE_ENUM(Slope, Down, Level, Up)
+
+struct Road {
+    Slope slope = Slope::Up;
+    std::int64_t length = 0;
+    std::vector<double> widths;
+    std::vector<std::string> towns;
+};
+BOOST_DESCRIBE_STRUCT(Road, (), (slope, length, widths, towns))
+
 class CsvRecords : public testing::Test {
 protected:
     CsvRecords() { Culture::SetCurrent("en"); }
@@ -98,6 +117,14 @@ TEST_F(CsvRecords, AreFilledByColumnNameAndABadCellSpoilsOnlyItsField) {
     CsvHelper::Clear();
     EXPECT_EQ(CsvHelper::PaddingData<Item>("items", 1).id, -1);
     EXPECT_TRUE(CsvHelper::ConvertToList<Item>("items", 1).empty());
+}
+
+TEST_F(CsvRecords, TakeWideNumbersListsAndMembersBelowZero) {
+    CsvHelper::Create("roads", "slope,length,widths,towns\ndown,5000000000,\"1.5,2\",\"a,b\"\n7", true, false);
+    EXPECT_TRUE(CsvHelper::Contains("roads"));
+    EXPECT_THAT(CsvHelper::PaddingData<Road>("roads", 1),
+                testing::FieldsAre(Slope::Down, 5000000000, ElementsAre(1.5, 2), ElementsAre("a", "b")));
+    EXPECT_EQ(CsvHelper::PaddingData<Road>("roads", 2).slope, Slope::Up) << "no member has that value";
 }
 
 TEST_F(CsvRecords, OneIsFilledFromAKeyValueTable) {

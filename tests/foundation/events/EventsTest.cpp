@@ -106,6 +106,20 @@ TEST_F(Events, ADestroyedHandlerIsSkippedEvenWithinADispatch) {
     EXPECT_EQ(Raise(), "a");
 }
 
+TEST_F(Events, TheWholeBusCanBeEmptiedOrReplaced) {
+    for (const auto empty : {GlobalEvent::RemoveAll, GlobalEvent::Dispose}) {
+        SubscribeAll();
+        empty();
+        EXPECT_EQ(Raise(), "");
+    }
+
+    SubscribeAll();
+    EventTarget other;
+    other.Listen("e", HearFreely);
+    GlobalEvent::SetTarget(other);
+    EXPECT_EQ(Raise(), "f");
+}
+
 TEST_F(Events, AListenerComponentHearsWhileItIsEnabled) {
     auto& listener = b.object().Add<GlobalEventListener>();
     listener.SetEnabled(false);
@@ -133,6 +147,13 @@ TEST_F(Events, TheMessageCenterKeepsTwoListsAName) {
     center.Emit("m");
     center.Off("m", {&a, &Ear::Hear});
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"[emit]没有这个定义的事件:m", "[off]没有这个定义的事件:m"}));
+
+    center.On("n", {&a, &Ear::Hear});
+    center.On("n", {&a, &Ear::HearData});
+    center.Init();
+    center.Emit("n");
+    center.Emit("n", {.param1 = 9});
+    EXPECT_EQ(heard, "ab7");
 }
 
 TEST(EventData, ConvertsItsSlots) {

@@ -65,6 +65,7 @@ TEST(MathTool, MapsAndBlends) {
     EXPECT_EQ(MathTool::Percent(11, 10), 1);
     EXPECT_EQ(MathTool::Average(std::vector{-3, -4}), -3);
     EXPECT_EQ(MathTool::Average(std::vector{INT_MAX, INT_MAX}), INT_MAX);
+    EXPECT_EQ(MathTool::Average(std::vector{1.0f, 2.0f}), 1.5f);
     EXPECT_TRUE(std::isnan(MathTool::Average(std::vector<float>{})));
 }
 

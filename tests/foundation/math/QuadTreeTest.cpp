@@ -60,13 +60,13 @@ TEST_F(QuadTreeTest, ACircleOffACornerDoesNotTouch) {
 }
 
 TEST_F(QuadTreeTest, OutgrowsThePoolAndReusesNodesEmpty) {
-    tree = QuadTree({{0, 0}, {64, 64}}, 1, 6);
+    QuadTree fine({{0, 0}, {64, 64}}, 1, 6);
     for (int round = 0; round < 2; ++round) {
-        tree.Clear();
+        fine.Clear();
         for (int x = 0; x < 64; ++x) {
-            for (int y = 0; y < 64; ++y) Add(Vector2(x, y) + 0.5f);
+            for (int y = 0; y < 64; ++y) fine.AddBody(bodies.emplace_back(Vector2(x, y) + 0.5f));
         }
-        EXPECT_EQ(tree.GetBodies(Rect{{10, 10}, {3, 2}}).size(), 6);
+        EXPECT_EQ(fine.GetBodies(Rect{{10, 10}, {3, 2}}).size(), 6);
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
 #include "foundation/pointer/EventForward.h"
 #include "foundation/pointer/EventTriggerListener.h"
+#include "tests/engine/support/Frames.h"
 #include "tests/engine/support/Touches.h"
 
 namespace foundation {
@@ -37,6 +39,22 @@ TEST_F(PointerForwarding, AListenerRaisesEachEventInTurn) {
     EventTriggerListener::Get(right).onDrop.Listen(Note("drop"));
     Drag(CenterOf(left), CenterOf(right), 2);
     EXPECT_EQ(heard, "down begin drag drag up drop right");
+}
+
+TEST_F(PointerForwarding, AListenerHearsOfHoveringAndOfBeingSelected) {
+    auto& listener = EventTriggerListener::Get(left);
+    listener.onEnter.Listen(Note("enter"));
+    listener.onExit.Listen(Note("exit"));
+    Drag(CenterOf(left), CenterOf(right), 2);
+    EXPECT_EQ(std::exchange(heard, ""), "enter exit ");
+
+    // The press has selected it already.
+    Pointer::Select(right);
+    listener.onSelect.Listen(Note("select"));
+    listener.onUpdateSelect.Listen(Note("frame"));
+    Pointer::Select(left);
+    RunFrames(2);
+    EXPECT_EQ(heard, "select frame frame ");
 }
 
 TEST_F(PointerForwarding, AForwardReportsOnlyAClickThatWasHandled) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/random/MyRandom.h"
+#include "tests/engine/support/Frames.h"
 
 namespace foundation {
 namespace {
@@ -59,6 +60,23 @@ TEST_F(MyRandomTest, WeightsSetTheOdds) {
 TEST_F(MyRandomTest, ShufflesReachEveryOrderAndPicksDoNotRepeat) {
     EXPECT_EQ(Outcomes([] { return MyRandom::Shuffle<int>({1, 2, 3}); }).size(), 6);
     EXPECT_EQ(Outcomes([] { return MyRandom::ListMult<int>({1, 2, 3, 4}, 2); }).size(), 12);
+    EXPECT_THAT(Outcomes([] { return MyRandom::Array(std::array{4, 9}); }), ElementsAre(4, 9));
+
+    const auto shuffledInPlace = [] {
+        std::vector list{1, 2, 3};
+        MyRandom::ShuffleSelf(list);
+        return list;
+    };
+    EXPECT_EQ(Outcomes(shuffledInPlace).size(), 6);
+}
+
+TEST_F(MyRandomTest, ItsSelfTestLogsTheSameTenDrawsEachTime) {
+    const engine::test::LogCapture log;
+    MyRandom::Instance().Test();
+    MyRandom::Instance().Test();
+    ASSERT_EQ(log.lines().size(), 2);
+    EXPECT_THAT(log.lines().front(), testing::MatchesRegex("([1-9][0-9]?,){10}"));
+    EXPECT_EQ(log.lines().front(), log.lines().back());
 }
 
 TEST_F(MyRandomTest, SplitsAddUpAndPointsKeepToTheirShape) {
@@ -71,6 +89,7 @@ TEST_F(MyRandomTest, SplitsAddUpAndPointsKeepToTheirShape) {
 
         const Vector3 point = MyRandom::Circle3D(2, 3, {0, -1, 0});
         EXPECT_EQ(point.y, 0);
+        EXPECT_LE(glm::length(MyRandom::Circle2D(2)), 2.001);
         EXPECT_NEAR(glm::length(point), 2.5, 0.501);
         EXPECT_TRUE((Rect{{-2, -1}, {4, 2}}.Contains(MyRandom::RectCenter2D(4, 2))));
     }

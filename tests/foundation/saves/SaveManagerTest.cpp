@@ -32,6 +32,10 @@ TEST(SaveManager, StoresARecordUnderItsTypesName) {
     saves.Load("game", loaded);
     EXPECT_EQ(loaded.props, stock.props);
     EXPECT_TRUE(saves.HasSave<Shop::Stock>("game"));
+
+    Preferences::SetText("other", "setting");
+    saves.Init();
+    EXPECT_FALSE(saves.HasSave<Shop::Stock>("game") || Preferences::Has("other"));
 }
 
 TEST(SaveManager, ReadsWhatAnotherVersionWrote) {

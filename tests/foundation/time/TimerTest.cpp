@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/saves/SaveManager.h"
 #include "foundation/time/InputState.h"
 #include "foundation/time/TimeStamp.h"
 #include "tests/engine/support/Frames.h"
@@ -29,6 +30,13 @@ TEST(Timer, RunsOutOnceOrLoops) {
     EXPECT_EQ(Ticks(timer, 5), "r!rr!");
     timer.paused = true;
     EXPECT_EQ(Ticks(timer, 2), "!!");
+    timer.SetOnFinished(false);
+    EXPECT_EQ(Ticks(timer, 1), "f");
+
+    timer.StartTimer(4);
+    timer.SetElapseTime(3);
+    EXPECT_EQ(timer.progress(), 0.75f);
+    EXPECT_EQ(Ticks(timer, 2), "r!");
 }
 
 TEST(Timer, AnnouncesARestartThatEndsInOneFrame) {
@@ -58,6 +66,12 @@ TEST(InputState, TellsTapsFromHolds) {
     };
     EXPECT_EQ(feed("_####_____"), ".P.hhRhh..");
     EXPECT_EQ(feed("#_"), "PT");
+
+    InputState held(0.5f, 0);
+    for (const float time : {-0.5f, 0.5f}) {
+        held.Tick(true, 1);
+        EXPECT_EQ(held.HoldingTime(), time);
+    }
 }
 
 TEST(TimeStamp, CountsOnTheLocalClock) {
@@ -66,6 +80,7 @@ TEST(TimeStamp, CountsOnTheLocalClock) {
     const auto then = TimeStamp::Now();
     Clock::Skip(2);
     EXPECT_EQ(TimeStamp::GetTimeStampOffsetNow(then), 2000);
+    EXPECT_EQ(SaveManager::GetTimeStampOffsetNow(SaveManager::GetTimeStamp() - 5), 5);
     using namespace std::chrono;
     EXPECT_TRUE(TimeStamp::GetDateTime(then) == local_days(1970y / January / 2) + 1h);
 }

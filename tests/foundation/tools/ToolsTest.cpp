@@ -54,10 +54,11 @@ TEST_F(Tools, TurnAndDivideArrays) {
     EXPECT_EQ(ArrayTool::Rotate2D(grid, -90), (Grid{{3, 6}, {2, 5}, {1, 4}}));
     EXPECT_EQ(ArrayTool::Rotate2D(grid, 45), grid);
     EXPECT_EQ(ArrayTool::Rotate2D(Grid{}, 90), Grid{});
-    const Grid halfTurned = ArrayTool::Rotate2D(grid, 180);
+    const Grid halfTurned = ArrayTool::Rotate2D(grid, 180), before = ArrayTool::DeepCopyArray2D(grid);
     ArrayTool::Flip2D(grid);
     ArrayTool::Mirror2D(grid);
     EXPECT_EQ(grid, halfTurned);
+    EXPECT_EQ(ArrayTool::Rotate2D(before, 360), (Grid{{1, 2, 3}, {4, 5, 6}}));
 
     ArrayTool::Exchange(grid[0], 0, 2);
     ArrayTool::LogArray2D(ArrayTool::DivideArray(grid[0], 2));
