@@ -110,6 +110,8 @@ void Driver::SetMinimised(bool minimised) {
     if (minimised == minimised_ || hasQuit()) return;
     minimised_ = minimised;
     Application::SetPaused(minimised);
+    // A restored window draws before anyone can touch it.
+    if (!minimised) Step();
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

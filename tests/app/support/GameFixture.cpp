@@ -26,9 +26,9 @@ void GameFixture::LaunchToBoard(std::string_view settings) {
     Play("until UIGameMain; wait 0.5");
 }
 
-void GameFixture::InEarlierLaunch(const std::function<void()>& session) {
+void GameFixture::InEarlierLaunch(const std::function<void()>& launch) {
     const auto runAndQuit = [&] {
-        session();
+        launch();
         playtest.reset();
         std::_Exit(HasFailure() || !Errors::caught().empty());
     };

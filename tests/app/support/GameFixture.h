@@ -18,9 +18,9 @@ protected:
     void Launch(std::string_view settings = "{}");
     /// The same, on to the main screen with a ball in hand and every button listening.
     void LaunchToBoard(std::string_view settings = "{}");
-    /// Runs `session`, which launches and plays, in a child process that then quits: a process holds one game only.
-    /// It must come before anything that starts a thread.
-    void InEarlierLaunch(const std::function<void()>& session);
+    /// Runs `launch`, which starts the game and plays, in a child process that then quits: a process holds one game
+    /// only. It must come before anything that starts a thread.
+    void InEarlierLaunch(const std::function<void()>& launch);
 
     /// Commands of `playtest`, each ended by a line break or a semicolon. The first that fails throws.
     void Play(std::string script);

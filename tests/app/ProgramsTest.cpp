@@ -1,0 +1,120 @@
+// The two programs as a shell sees them: exit codes, standard output and standard error.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/Resources.h"
+#include "engine/culture/Strings.h"
+#include "engine/json/JsonValue.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Files.h"
+#include "engine/store/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+class Programs : public testing::Test {
+protected:
+    struct Outcome {
+        int code;
+        std::string out, err;
+    };
+
+    /// Runs a shell command in an empty folder, with the built programs on the path and no display.
+    Outcome Run(std::string_view command, std::string_view input = {}) const {
+        ReplaceFile(folder.path() / "in", input);
+        const std::string script = fmt::format(
+            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export XDG_DATA_HOME=\"$PWD/xdg\" "
+            "XDG_RUNTIME_DIR=\"$PWD\" PATH='{}':\"$PATH\" && ({}) <in >out 2>err",
+            folder.path().string(), Resources::root().parent_path().string(), command);
+        const int status = std::system(script.c_str());
+        return {WEXITSTATUS(status), *ReadWholeFile(folder.path() / "out"), *ReadWholeFile(folder.path() / "err")};
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Programs, WhatStopsTheGameFromStartingIsOneClearLine) {
+    const DataFolder taken(folder.path() / "taken");
+    const std::pair<const char*, const char*> obstacles[] = {
+        {"plum-orb-fuse --colour", "--colour"},
+        {"plum-orb-fuse --size 540", "--size"},
+        {"plum-orb-fuse --seed -1", "--seed"},
+        {"plum-orb-fuse --settings nowhere.json", "nowhere.json"},
+        {"echo '{\"baseURL\": 1}' >s.json && plum-orb-fuse --settings s.json", "baseURL"},
+        {"plum-orb-fuse --data-dir taken", "taken"},
+        {"plum-orb-fuse", "display"},
+        {"cp $(command -v plum-orb-fuse) alone && ./alone", "assets"},
+        {"playtest nowhere.play", "nowhere.play"},
+    };
+    for (const auto& [command, complaint] : obstacles) {
+        const Outcome outcome = Run(command);
+        EXPECT_EQ(outcome.code, 1) << command;
+        EXPECT_THAT(outcome.err, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+    }
+
+    const Outcome asked = Run("plum-orb-fuse --help && plum-orb-fuse --version");
+    EXPECT_EQ(asked.code, 0);
+    EXPECT_THAT(asked.out, testing::ContainsRegex("--data-dir.*Plum Orb Fuse [0-9]"));
+}
+
+TEST_F(Programs, AScriptStopsAtItsFirstFailureAndNamesTheLine) {
+    const Outcome outcome = Run("playtest in", "# a comment\nwait 0.1 # another\n\ntap nothing\nstate\n");
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("line 4"));
+    EXPECT_EQ(outcome.out, "");
+}
+
+TEST_F(Programs, EachCommandIsAnsweredAndAFailureEndsNothing) {
+    const std::pair<const char*, bool> talk[] = {
+        {"dance", false},
+        {"wait soon", false},
+        {"until UIGameMain 0.5", false},
+        {"until UIGameMain", true},
+        {"wait 0.5", true},
+        {"type nobody listens", false},
+        {"hold 51", false},
+        {"tap UIGameMain/btnSet", true},
+        {"wait 1", true},
+        {"tap btnSet", false},
+        {"drop 0.5", false},
+        {"expect UIUserSetting/dropdown English", true},
+        {"expect UIUserSetting/dropdown Indonesia", false},
+        {"pause", true},
+        {"tap closeBtn", false},
+        {"resume", true},
+        {"tap closeBtn", false},
+        {"tap StandInAd/btnClose", true},
+        {"gone StandInAd", true},
+        {"tap closeBtn", true},
+        {"gone UIUserSetting", true},
+        {"shot no/such/folder.png", false},
+        {"shot picture.png", true},
+    };
+    std::string input;
+    for (const auto& [command, ok] : talk) input += fmt::format("{}\n", command);
+    const Outcome outcome = Run("playtest --size 270x480", input);
+
+    const auto answers = Split(Trim(outcome.out), '\n');
+    ASSERT_EQ(answers.size(), std::size(talk)) << outcome.err;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(JsonValue::Parse(answers[i])["ok"], talk[i].second) << talk[i].first << ": " << answers[i];
+    }
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.err, "") << "a run without Debug prints nothing";
+    EXPECT_THAT(ReadWholeFile(folder.path() / "picture.png").value(), testing::StartsWith("\x89PNG"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "xdg")) << "the player's folder is left alone";
+}
+
+TEST_F(Programs, ASeedAndAScriptGiveTheSameStateEveryTime) {
+    const char* script = "until UIGameMain\nplay 25\nstate\n";
+    const Outcome first = Run("playtest --seed 7 in", script);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(Run("playtest --seed 7 in", script).out, first.out);
+    EXPECT_NE(JsonValue::Parse(Run("playtest --seed 8 in", script).out)["balls"], JsonValue::Parse(first.out)["balls"]);
+}
+
+}  // namespace
+}  // namespace engine
