@@ -25,6 +25,10 @@ public:
     float maxValue() const { return max_; }
     void SetRange(float min, float max);
     float normalizedValue() const { return InverseLerp(min_, max_, value_); }
+    /// 0 if it runs along x, 1 if along y.
+    int axis() const;
+    /// The value grows against that axis.
+    bool reversed() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -33,8 +37,6 @@ public:
 private:
     void OnEnable() override { Show(); }
     void Show() const;
-    int axis() const;
-    bool reversed() const;
 
     float value_ = 0;
     float min_ = 0;
