@@ -1,3 +1,4 @@
+#include "ads/rules/AdConfig.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/store/Preferences.h"
@@ -72,6 +73,30 @@ TEST_F(MainScreen, PropButtonsUseAPropAndOfferAnAdOnceItIsGone) {
         EXPECT_EQ(TextAt(prop + "/propNum"), "+");
         EXPECT_TRUE(Shown(prop + "/offer"));
     }
+}
+
+TEST_F(MainScreen, OnlyAnAdWatchedToItsEndEarnsPropsOrResetsThePacing) {
+    // Earning is off on an emulator, so no red bag comes between the ad and its answer.
+    LaunchToBoard(R"({"device": {"emulator": true}, "ads": {"max-rewarded-1": {"price": 900}}})");
+    Play("wait 3; tap prop_rainBall; until StandInAd; wait 1; tap StandInAd/btnClose; wait 4");
+    EXPECT_EQ(TextAt("prop_rainBall/propNum"), "+");
+
+    const std::string watch = "until StandInAd; wait 6; tap StandInAd/btnClose; wait 4";
+    Play("tap prop_rainBall;" + watch);
+    EXPECT_EQ(TextAt("prop_rainBall/propNum"), "3");
+    EXPECT_FALSE(Shown("prop_rainBall/offer"));
+    EXPECT_EQ(TextAt("prop_bombBall/propNum"), "+");
+
+    AdConfig::Instance().SetPassLvNotShowADNum(1);
+    Play("tap UIGameMain/box;" + watch);
+    EXPECT_EQ(AdConfig::Instance().PassLvNotShowADNum(), 0);
+}
+
+TEST_F(MainScreen, PropsEarnedBehindTheResultShowAfterTheReplay) {
+    LaunchToBoard();
+    LoseGame();
+    GameSave::Instance().PropDirty(E_PropType::BombBall, 3, true);
+    Play("tap btnReplay; expect prop_bombBall/propNum 3");
 }
 
 TEST_F(MainScreen, TheBoxFollowsTheServersSwitchWhileTheScreenIsOpen) {

@@ -13,6 +13,8 @@ namespace game {
 
 void PropBtn::OnEnable() {
     GlobalEvent::AddListener(GlobalEvents::PropData_Dirty, this, &PropBtn::RefreshPropData);
+    // Not only at the start: an ad may pay out while the result of a game hides the button.
+    RefreshPropData();
 }
 
 void PropBtn::OnDisable() {

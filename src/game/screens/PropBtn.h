@@ -28,7 +28,6 @@ public:
 
 private:
     void OnEnable() override;
-    void Start() override { RefreshPropData(); }
     void OnDisable() override;
 };
 

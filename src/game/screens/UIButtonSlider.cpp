@@ -18,17 +18,17 @@ void UIButtonSlider::Wake() {
 
 void UIButtonSlider::OnClick() {
     AudioManager::Instance().Play(E_AudioType::Click);
-    UpdateState(select_ == 0 ? 1 : 0);
+    UpdateState(select == 0 ? 1 : 0);
 }
 
-void UIButtonSlider::UpdateState(int select) {
-    select_ = select;
+void UIButtonSlider::UpdateState(int state) {
+    select = state;
     sliderImage->SetIndex(select);
     if (!localPosArr.empty()) {
         const int place = std::clamp(select, 0, static_cast<int>(localPosArr.size()) - 1);
         MoveLocal(sliderImage->object(), localPosArr[static_cast<std::size_t>(place)], kSlideSeconds);
     }
-    if (onToggle) onToggle(select);
+    if (onToggle) onToggle(state);
 }
 
 }  // namespace game

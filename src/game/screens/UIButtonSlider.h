@@ -22,12 +22,12 @@ public:
     std::function<void(int)> onToggle;
 
     void OnClick();
-    void UpdateState(int select);
+    void UpdateState(int state);
 
 private:
     void Wake() override;
 
-    int select_ = 0;
+    int select = 0;
 };
 
 }  // namespace game

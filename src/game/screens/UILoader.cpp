@@ -36,19 +36,19 @@ void UILoader::Start() {
 }
 
 Task<> UILoader::AsyncLoading() {
-    operation_ = Scenes::Load(kGameScene);
-    operation_->allowActivation = false;
-    while (!operation_->done) co_await NextFrame();
+    operation = Scenes::Load(kGameScene);
+    operation->allowActivation = false;
+    while (!operation->done) co_await NextFrame();
 }
 
 void UILoader::OnFrame() {
     if (DNGameManager::I->isPauseGame || loadCompleted) return;
-    if (curProgressValue_ < kFull) curProgressValue_ += Clock::delta() * kFillPerSecond;
-    uiBar->SetFillAmount(curProgressValue_ / kFull);
-    if (curProgressValue_ < kFull || !DNGameManager::I->isStartGame) return;
+    if (curProgressValue < kFull) curProgressValue += Clock::delta() * kFillPerSecond;
+    uiBar->SetFillAmount(curProgressValue / kFull);
+    if (curProgressValue < kFull || !DNGameManager::I->isStartGame) return;
 
     loadCompleted = true;
-    operation_->allowActivation = true;
+    operation->allowActivation = true;
     ThinkingAnalyticsManager::I->TrackEnterGameSceneEvent();
 }
 

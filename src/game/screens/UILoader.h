@@ -35,8 +35,8 @@ private:
     void OnFrame() override;
 
     /// In per cent.
-    float curProgressValue_ = 0;
-    std::shared_ptr<SceneLoad> operation_;
+    float curProgressValue = 0;
+    std::shared_ptr<SceneLoad> operation;
 };
 
 }  // namespace game

@@ -9,21 +9,21 @@ namespace game {
 void UITouchPS::OnFrame() {
     const Touch& pointer = Input::pointer();
     Object& effect = uIParticle->object();
-    if (isClickDown_) {
+    if (_isClickDown) {
         effect.SetPosition({pointer.position, 0});
         effect.SetActive(true);
         // A quick tap was already released in the frame of its press.
-        isClickDown_ = pointer.down;
-        delayHide_ = kLingerSeconds;
+        _isClickDown = pointer.down;
+        _delayHide = kLingerSeconds;
     } else if (pointer.pressed) {
         effect.SetPosition({pointer.position, 0});
-        isClickDown_ = true;
+        _isClickDown = true;
         effect.SetActive(false);
         uIParticle->Play();
-    } else if (delayHide_ <= 0 && effect.active()) {
+    } else if (_delayHide <= 0 && effect.active()) {
         PutAway();
     } else {
-        delayHide_ -= Clock::delta();
+        _delayHide -= Clock::delta();
     }
 }
 

@@ -23,8 +23,8 @@ private:
 
     void PutAway() const;
 
-    bool isClickDown_ = false;
-    float delayHide_ = kLingerSeconds;
+    bool _isClickDown = false;
+    float _delayHide = kLingerSeconds;
 };
 
 }  // namespace game
