@@ -4,8 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/culture/Culture.h"
-#include "engine/culture/Strings.h"
+#include "kit/flow/BhvFSM.h"
 
 namespace framework {
 namespace {
@@ -91,8 +90,7 @@ void FSM::SendMessage(std::string_view function) const {
 }
 
 std::string FSM::GetStringUpper(std::string_view s) {
-    const std::string_view first = FirstCharacters(s, 1);
-    return Culture::Named("en").ToUpper(first).append(s.substr(first.size()));
+    return BhvFSM::GetStringUpper(s);
 }
 
 }  // namespace framework

@@ -1,7 +1,8 @@
 #include "scenes/theme/Effects.h"
 
-#include "engine/core/Clock.h"
 #include "engine/particles/ParticleSystem.h"
+#include "kit/motions/BhvRotate.h"
+#include "kit/waves/BhvSine.h"
 
 namespace scenes::theme {
 namespace {
@@ -23,17 +24,20 @@ UIParticle& ShowInUI(const ParticleSystem& particles) {
 
 }  // namespace
 
-void Liveliness::OnFrame() {
-    seconds_ += Clock::delta();
-    const float wave = std::sin((seconds_ / motion_.period + motion_.phase) * 2 * kPi);
-    if (motion_.turn != 0 || motion_.sway != 0) {
-        object().SetLocalEulerAngles({0, 0, motion_.sway * wave - motion_.turn * seconds_});
-    }
-    if (motion_.pulse != 0) object().SetLocalScale(1 + motion_.pulse * wave);
-    if (motion_.bob != 0) {
-        const float before = std::exchange(lift_, motion_.bob * wave);
-        object().SetLocalPosition(object().localPosition() + Vector3(0, lift_ - before, 0));
-    }
+void Liveliness::AddTo(Object& object) const {
+    const auto swing = [&](BhvSine::Movement movement, float magnitude) {
+        if (magnitude == 0) return;
+        auto& sine = object.Add<BhvSine>();
+        sine.movement = movement;
+        sine.period = period;
+        sine.periodOffset = phase * period;
+        sine.SetMagnitude(magnitude);
+        sine.Init();
+    };
+    if (turn != 0) object.Add<BhvRotate>().angle.z = -turn;
+    swing(BhvSine::Movement::eulerZ, sway);
+    swing(BhvSine::Movement::scale, pulse);
+    swing(BhvSine::Movement::vertical, bob);
 }
 
 Image& Rays(Node parent, float size, Color color) {

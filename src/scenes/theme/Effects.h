@@ -10,35 +10,25 @@
 
 namespace scenes::theme {
 
-/// Keeps its object moving a little, to draw the eye. It touches only what it is told to move.
-class Liveliness : public Behaviour<Liveliness> {
-public:
-    struct Motion {
-        /// Degrees a second, clockwise.
-        float turn = 0;
-        // How far it swings to either side: in degrees, as a share of its size, and in pixels up and down.
-        float sway = 0;
-        float pulse = 0;
-        float bob = 0;
-        /// The seconds of one swing, and the share of it at which it begins.
-        float period = 1.6f;
-        float phase = 0;
-    };
+/// How something keeps moving a little, to draw the eye. What is left at 0 is not touched.
+struct Liveliness {
+    /// Degrees a second, clockwise.
+    float turn = 0;
+    // How far it swings to either side: in degrees, as a share of its size, and in pixels up and down.
+    float sway = 0;
+    float pulse = 0;
+    float bob = 0;
+    /// The seconds of one swing, and the share of it at which it begins.
+    float period = 1.6f;
+    float phase = 0;
 
-    explicit Liveliness(const Motion& motion) : motion_(motion) {}
-
-private:
-    void OnFrame() override;
-
-    Motion motion_;
-    float seconds_ = 0;
-    float lift_ = 0;
+    void AddTo(Object& object) const;
 };
 
 /// `Animate(Picture(...), {.sway = 5})`. Only what is pinned can bob.
 template <class T>
-T Animate(T&& thing, const Liveliness::Motion& motion) {
-    Node(thing)->template Add<Liveliness>(motion);
+T Animate(T&& thing, const Liveliness& motion) {
+    motion.AddTo(*Node(thing));
     return thing;
 }
 
