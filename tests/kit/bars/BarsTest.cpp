@@ -72,7 +72,8 @@ TEST_F(Bars, SlicedImagesDoTheSameByTheirWidth) {
     bar.mBar2 = upper.object().Add<UISlicedProgressBar>();
     bar.decreaseColor = kRed;
     bar.increseColor = kGreen;
-    ExpectLag(bar, [this] { return Vector3(lower.rectTransform().size().x, upper.rectTransform().size().x, 0) / 256.0f; });
+    ExpectLag(bar,
+              [this] { return Vector3(lower.rectTransform().size().x, upper.rectTransform().size().x, 0) / 256.0f; });
 }
 
 TEST_F(Bars, ABarCanFillUpFromEmpty) {
@@ -173,7 +174,9 @@ TEST_F(Bars, HeartsAreRedrawnInTheFrameAfterAChange) {
     Object& row = root.AddChild("hearts");
     std::vector<Ref<Image>> hearts;
     for (int i = 0; i < 5; ++i) hearts.emplace_back(AddImage(row.AddChild("heart")));
-    const auto fills = [&] { return Vector3(hearts[0]->fillAmount(), hearts[1]->fillAmount(), hearts[2]->fillAmount()); };
+    const auto fills = [&] {
+        return Vector3(hearts[0]->fillAmount(), hearts[1]->fillAmount(), hearts[2]->fillAmount());
+    };
     auto& bar = row.Add<UIHeartBar>();
     root.SetActive(true);
     bar.SetProgress(1);

@@ -25,7 +25,8 @@ TEST(Bhv3DShapeLayout, CountsItsRows) {
         {7, 3, 0, {3, 3, 3}},     {5, 1, -1, {1, 2, 3}},       {0, 4, 1, {}},
         {5, 0, 0, {0}},           {5, -1, -1, {-1}},
     };
-    for (const auto& each : cases) EXPECT_EQ(Stack::GetTowerHeights(each.children, each.bottom, each.offset), each.rows);
+    for (const auto& each : cases)
+        EXPECT_EQ(Stack::GetTowerHeights(each.children, each.bottom, each.offset), each.rows);
 
     EXPECT_EQ(Stack::GetFitTowerBottomCount(10, 8, 1, 1), 4);
     EXPECT_EQ(Stack::GetFitTowerBottomCount(99, 8, 1, 1), 8);
