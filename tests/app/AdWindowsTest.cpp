@@ -1,0 +1,95 @@
+#include "ads/interactive/WebViewWindow.h"
+#include "ads/rules/AdConfig.h"
+#include "foundation/i18n/I18N.h"
+#include "framework/windows/UIManager.h"
+#include "platform/Browser.h"
+#include "server/account/DNDataManager.h"
+#include "server/manager/DNGameManager.h"
+#include "tests/app/support/GameFixture.h"
+
+namespace app {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* kDebug = R"({"DNAdConfig": {"Debug": true}})";
+constexpr const char* kOpenOffer = "place 999 0 -2; until UIPopBoxAd; wait 0.5";
+constexpr const char* kOpenTestPanel = "tap btnTest; wait 0.5; tap btnTestAD; wait 0.5";
+
+class AdWindows : public GameFixture {
+protected:
+    struct NotedBrowser : Browser {
+        void Show(const std::string& address) override { opened.push_back(address); }
+        std::vector<std::string> opened;
+    };
+};
+
+TEST_F(AdWindows, TheOfferHidesItsWayOutAtFirstAndTheSecondDeclineBringsAnInterstitial) {
+    LaunchToBoard();
+    Play(kOpenOffer);
+    EXPECT_EQ(TimesPlayed("openBox"), 1);
+    EXPECT_FALSE(Shown("UIPopBoxAd/btnNo"));
+    Play("until btnNo 2; wait 0.4; tap btnNo; gone UIPopBoxAd");
+    EXPECT_FALSE(Shown("StandInAd"));
+
+    Play(kOpenOffer);
+    Play("until btnNo 2; wait 0.4; tap btnNo; expect StandInAd/txtFormat Interstitial; tap StandInAd/btnClose; wait 1");
+    EXPECT_FALSE(Shown("UIPopBoxAd"));
+    EXPECT_EQ(DNDataManager::Instance().udCoin(), 0);
+}
+
+TEST_F(AdWindows, TheOfferStaysAfterAnAdClosedEarlyAndGoesAfterOneThatEndsWell) {
+    // With earning off, no red bag comes in between.
+    LaunchToBoard(R"({"device": {"emulator": true}})");
+    AdConfig::Instance().SetPassLvNotShowADNum(1);
+    Play(kOpenOffer);
+    Play("tap UIPopBoxAd/btnAd; tap StandInAd/btnClose; wait 2");
+    EXPECT_EQ(AdConfig::Instance().PassLvNotShowADNum(), 1);
+
+    Play("tap UIPopBoxAd/btnAd; wait 3.1; tap StandInAd/btnClose; gone UIPopBoxAd 1");
+    EXPECT_EQ(AdConfig::Instance().PassLvNotShowADNum(), 0);
+}
+
+TEST_F(AdWindows, TheInteractivePageCarriesTheAdvertisingIdAndClosesByEitherControl) {
+    LaunchToBoard(kDebug);
+    const auto& browser = Browser::Install<NotedBrowser>();
+    DNDataManager::Instance().Edit().aDStrategyResponseData->data->interactiveAdUrl = "https://a.example/__GAID__/__GAID__";
+    const std::string id = DNGameManager::GetAdvertisingId();
+    const std::string address = "https://a.example/" + id + "/" + id;
+
+    for (const std::string control : {"btnBack", "btnClose"}) {
+        Play(kOpenTestPanel);
+        Play("tap btnPageInBrowser; tap btnPageInGame; tap WebView/btnOpen; tap WebViewWindow/" + control);
+        EXPECT_FALSE(Shown("WebViewWindow"));
+        const Ref<WebViewWindow> window = UIManager::Instance->GetWindow<WebViewWindow>(false);
+        EXPECT_FALSE(window->webView);
+        EXPECT_FALSE(window->object().FindBelow("WebPanel"));
+    }
+    EXPECT_EQ(browser.opened, std::vector(4, address));
+}
+
+TEST_F(AdWindows, TheTestPanelShowsTheFallbackUnitsDirectly) {
+    LaunchToBoard(R"({"DNAdConfig": {"Debug": true}, "fallbackMaxIds": {"INTERSTITIAL": ["max-interstitial-1"]}})");
+    Play(kOpenTestPanel);
+    Play("tap btnTopOnReward");
+    EXPECT_FALSE(Shown("StandInAd"));
+    Play("tap btnMaxInter; expect StandInAd/txtNetwork MAX; wait 1; tap StandInAd/btnClose; wait 1");
+    EXPECT_GT(DNDataManager::Instance().udCoin(), 0);
+}
+
+TEST_F(AdWindows, AllTextsFitInEveryLanguage) {
+    LaunchToBoard(kDebug);
+    for (const auto language : {LanguageCode::EN, LanguageCode::ZH, LanguageCode::ID, LanguageCode::PT, LanguageCode::RU}) {
+        I18N::Instance().setLanguage(language);
+        for (const char* step : {kOpenOffer, "wait 2", "tap UIPopBoxAd/btnAd; wait 1", "tap StandInAd/btnClose; wait 1",
+                                 "tap btnNo; wait 0.5", kOpenTestPanel, "tap btnInter; wait 1",
+                                 "tap StandInAd/btnClose; wait 2; tap btnPageInGame", "tap btnBack"}) {
+            AdConfig::Instance().SetPassLvNotShowADNum(0);
+            Play(step);
+            EXPECT_THAT(TextFaults(), IsEmpty()) << step;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace app
