@@ -44,16 +44,11 @@ TEST_P(PriceChoice, ShowsTheBestOffer) {
 }
 
 const Offers kOffers[] = {
-    {"MaxRewarded", 20, 19, 19, 19, "max-r1"},
-    {"MaxInterstitial", 19, 20, 19, 19, "max-i1"},
-    {"TopOnRewarded", 19, 19, 20, 19, "top-r1"},
-    {"TopOnInterstitial", 19, 19, 19, 20, "top-i1"},
-    {"TieOfFormats", 12.5, {}, {}, 12.5, "max-r1"},
-    {"TieOfRewarded", 10, {}, 10, {}, "top-r1"},
-    {"TieOfInterstitials", 1, 10, {}, 10, "top-i1"},
-    {"FreeInterstitial", {}, 0, {}, {}, "max-i1"},
-    {"NegativePrice", -1, {}, {}, {}, ""},
-    {"NothingLoaded", {}, {}, {}, {}, ""},
+    {"MaxRewarded", 20, 19, 19, 19, "max-r1"},       {"MaxInterstitial", 19, 20, 19, 19, "max-i1"},
+    {"TopOnRewarded", 19, 19, 20, 19, "top-r1"},     {"TopOnInterstitial", 19, 19, 19, 20, "top-i1"},
+    {"TieOfFormats", 12.5, {}, {}, 12.5, "max-r1"},  {"TieOfRewarded", 10, {}, 10, {}, "top-r1"},
+    {"TieOfInterstitials", 1, 10, {}, 10, "top-i1"}, {"FreeInterstitial", {}, 0, {}, {}, "max-i1"},
+    {"NegativePrice", -1, {}, {}, {}, ""},           {"NothingLoaded", {}, {}, {}, {}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Offers, PriceChoice, testing::ValuesIn(kOffers), testing::PrintToStringParamName());
 

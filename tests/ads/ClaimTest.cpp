@@ -68,8 +68,8 @@ TEST_P(AnyAd, IsClaimedOnceUnderTheIdOfItsCustomDataAndAnswersWhenTheRedBagHasCl
     };
     LastClickPort::Install<Click>();
     Request();
-    const JsonValue custom =
-        Decrypted((kind.max ? max.shows[0] : *std::ranges::find(topOn.loads, kind.id, &NetworkScript::Call::id)).customData);
+    const JsonValue custom = Decrypted(
+        (kind.max ? max.shows[0] : *std::ranges::find(topOn.loads, kind.id, &NetworkScript::Call::id)).customData);
     Watch();
 
     const std::string atid = custom["atid"].AsText();

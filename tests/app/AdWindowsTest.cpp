@@ -53,7 +53,8 @@ TEST_F(AdWindows, TheOfferStaysAfterAnAdClosedEarlyAndGoesAfterOneThatEndsWell) 
 TEST_F(AdWindows, TheInteractivePageCarriesTheAdvertisingIdAndClosesByEitherControl) {
     LaunchToBoard(kDebug);
     const auto& browser = Browser::Install<NotedBrowser>();
-    DNDataManager::Instance().Edit().aDStrategyResponseData->data->interactiveAdUrl = "https://a.example/__GAID__/__GAID__";
+    DNDataManager::Instance().Edit().aDStrategyResponseData->data->interactiveAdUrl =
+        "https://a.example/__GAID__/__GAID__";
     const std::string id = DNGameManager::GetAdvertisingId();
     const std::string address = "https://a.example/" + id + "/" + id;
 
@@ -79,7 +80,8 @@ TEST_F(AdWindows, TheTestPanelShowsTheFallbackUnitsDirectly) {
 
 TEST_F(AdWindows, AllTextsFitInEveryLanguage) {
     LaunchToBoard(kDebug);
-    for (const auto language : {LanguageCode::EN, LanguageCode::ZH, LanguageCode::ID, LanguageCode::PT, LanguageCode::RU}) {
+    for (const auto language :
+         {LanguageCode::EN, LanguageCode::ZH, LanguageCode::ID, LanguageCode::PT, LanguageCode::RU}) {
         I18N::Instance().setLanguage(language);
         for (const char* step : {kOpenOffer, "wait 2", "tap UIPopBoxAd/btnAd; wait 1", "tap StandInAd/btnClose; wait 1",
                                  "tap btnNo; wait 0.5", kOpenTestPanel, "tap btnInter; wait 1",

@@ -73,7 +73,8 @@ protected:
 
     std::vector<std::string> heard;
     std::shared_ptr<AdSupply> supply = std::make_shared<AdSupply>(
-        AdSettings{{"empty", {.outcome = "no-fill"}}, {"broken", {.outcome = "display-fails"}}, {"odd", {.price = 1003.3}}},
+        AdSettings{
+            {"empty", {.outcome = "no-fill"}}, {"broken", {.outcome = "display-fails"}}, {"odd", {.price = 1003.3}}},
         BareScreen());
     StandInMax max{supply};
     StandInTopOn topOn{supply};
@@ -92,7 +93,8 @@ TEST_F(StandInNetworks, OnlyARewardedAdWatchedToItsEndRewards) {
     EXPECT_FALSE(Physics::held);
     EXPECT_FALSE(screen());
 
-    for (const auto& [format, seconds] : {std::pair{Rewarded, StandInAd::kCountdownSeconds - 0.1}, {Interstitial, 10}}) {
+    for (const auto& [format, seconds] :
+         {std::pair{Rewarded, StandInAd::kCountdownSeconds - 0.1}, {Interstitial, 10}}) {
         heard.clear();
         ShowByMax(format, "any");
         RunSeconds(seconds);
