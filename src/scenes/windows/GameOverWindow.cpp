@@ -11,10 +11,9 @@ using namespace theme;
 
 constexpr Color kRecordColor = Color::Rgb(0xFF3B7A);
 
-/// A sticker that hangs askew over the corner of the score.
+/// A sticker that hangs over the corner of the score.
 Object& RecordMark(Object& well) {
-    Object& mark = PinCenter(Box(well, "maxTip", {}), anchor::kTopRight, {-170, -14});
-    mark.SetLocalEulerAngles({0, 0, -7});
+    Object& mark = PinCenter(Box(well, "maxTip", {}), anchor::kTopRight, {-170, -8});
     mark.SetLocalScale(1.2f);
     Sparkles(mark, "sparkles", {300, 110});
     Animate(PinCenter(Pill(mark, "sticker", "new_record", kRecordColor)), {.pulse = 0.05f, .period = 0.9f});
