@@ -16,7 +16,6 @@ constexpr float kPitch = 1.2f;
 constexpr float kLowestRowY = -2.7f;
 /// Every other row is shifted, so that the columns fall into a heap.
 constexpr float kStagger = 0.1f;
-constexpr double kSettlingSeconds = 6;
 
 void MoveWalls(float width) {
     const auto boxes = LevelManager::Instance->object().parent()->GetBelow<UIWall>()->object().GetAll<BoxCollider>();
@@ -43,10 +42,12 @@ void PileUp(Driver& game, int count) {
         level.PlaceBall(i % kLevels, {first + cell * kPitch, 0}).SetDynamicPopEnd();
     }
     PhysicsWorld::Get().UpToDate().SetAllowSleeping(false);
-    game.Wait(kSettlingSeconds);
-    if (level.isGameOver || std::ssize(FruitBall::AllInPlay(*level.fruitNode)) != count) {
-        throw PlaytestError("the pile did not stay");
-    }
+    if (!game.WaitUntil([count] { return CountSoftBalls() == count; })) throw PlaytestError("the balls do not land");
+}
+
+int CountSoftBalls() {
+    const auto balls = FruitBall::AllInPlay(*LevelManager::Instance->fruitNode);
+    return static_cast<int>(std::ranges::count_if(balls, [](const auto& ball) { return ball->coreCircle->live(); }));
 }
 
 }  // namespace app

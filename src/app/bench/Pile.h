@@ -4,8 +4,10 @@
 
 namespace app {
 
-/// Starts a new game with `count` soft balls that have settled and may not sleep, between walls far enough apart to
-/// keep them below the danger line. No two neighbours share a level. Throws if the pile does not stay as it was laid.
+/// Starts a new game with `count` soft balls that have just landed and may not sleep, between walls far enough apart to
+/// keep them below the danger line. No two neighbours share a level.
 void PileUp(Driver& game, int count);
+
+int CountSoftBalls();
 
 }  // namespace app

@@ -13,22 +13,28 @@ namespace {
 
 /// Ten seconds of the game, the same for both.
 constexpr int kFrames = 600;
-/// A copied world finds its contacts and their forces anew.
-constexpr int kWarmUpSteps = 30;
+/// Each world settles by itself: a copy of a settled one would have its contacts in a tidier order than any game has.
+constexpr int kSettlingFrames = 300;
+
+template <class Step>
+void SettleAndMeasure(benchmark::State& state, Step step) {
+    for (int frame = 0; frame < kSettlingFrames; ++frame) step();
+    for ([[maybe_unused]] auto frame : state) step();
+}
 
 void Frame(benchmark::State& state, Driver* game) {
     PileUp(*game, static_cast<int>(state.range()));
-    for ([[maybe_unused]] auto frame : state) {
+    SettleAndMeasure(state, [] {
         Loop::Step(Physics::kStepSeconds);
         Drawing::Gather();
-    }
+    });
+    if (CountSoftBalls() != state.range()) state.SkipWithError("the pile did not stay");
 }
 
 void BarePhysics(benchmark::State& state, Driver* game) {
     PileUp(*game, static_cast<int>(state.range()));
     BareWorld world;
-    for (int step = 0; step < kWarmUpSteps; ++step) world.Step();
-    for ([[maybe_unused]] auto step : state) world.Step();
+    SettleAndMeasure(state, [&] { world.Step(); });
 }
 
 }  // namespace

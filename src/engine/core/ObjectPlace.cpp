@@ -2,6 +2,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/PlaceWatch.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ const Affine& Object::fromWorld() const {
 void Object::MarkMoved() {
     // What is stale has only stale objects below it.
     if (std::exchange(worldStale_, true)) return;
+    PlaceWatch::NoteMove(*this);
     for (Object* each : children_) each->MarkMoved();
 }
 

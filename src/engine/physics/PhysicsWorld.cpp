@@ -2,6 +2,7 @@
 
 #include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlaceWatch.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 
@@ -56,14 +57,17 @@ void PhysicsWorld::Advance(float seconds) {
         lead_ += 1;
     }
     if (lead_ < kLeadTolerance) lead_ = 0;
-    if (lead_ == 0 && showsLastStep_) return;
+    if (still_ || (lead_ == 0 && showsLastStep_)) return;
     for (RigidBody* body : bodies_) body->ShowBetweenSteps(static_cast<float>(1 - lead_));
     showsLastStep_ = lead_ == 0;
+    knownMoves_ = PlaceWatch::moves();
 }
 
 b2World& PhysicsWorld::UpToDate() {
-    for (RigidBody* body : bodies_) {
-        if (body->objectMoved()) body->FollowObject();
+    if (std::exchange(knownMoves_, PlaceWatch::moves()) != PlaceWatch::moves()) {
+        for (RigidBody* body : bodies_) {
+            if (body->objectMoved()) body->FollowObject();
+        }
     }
     // By index: a collider that joins may add a body.
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
@@ -73,10 +77,20 @@ b2World& PhysicsWorld::UpToDate() {
     return world_;
 }
 
+bool PhysicsWorld::AnyAwake() const {
+    const b2Body* body = world_.GetBodyList();
+    while (body && !body->IsAwake()) body = body->GetNext();
+    return body != nullptr;
+}
+
 void PhysicsWorld::StepOnce() {
+    // One step is still taken after the last body has fallen asleep, so that none is left between two places.
+    const bool asleep = !AnyAwake();
+    if (std::exchange(still_, asleep) && asleep) return;
     world_.Step(Physics::kStepSeconds, Physics::kVelocityIterations, Physics::kPositionIterations);
     for (RigidBody* body : bodies_) body->ShowStep();
     showsLastStep_ = true;
+    knownMoves_ = PlaceWatch::moves();
     if (touches_.empty()) return;
     ReportTouches();
     UpToDate();

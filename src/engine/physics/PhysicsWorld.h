@@ -30,6 +30,7 @@ private:
         Ref<Collider> other;
     };
 
+    bool AnyAwake() const;
     void StepOnce();
     void ReportTouches();
 
@@ -46,6 +47,10 @@ private:
     /// How many steps the world is ahead of the frame's time: 0 to 1.
     double lead_ = 0;
     bool showsLastStep_ = true;
+    /// Nothing moved in the last step.
+    bool still_ = false;
+    /// `PlaceWatch::moves` when every body last agreed with its object.
+    std::uint64_t knownMoves_ = 0;
 };
 
 inline b2Vec2 ToLibrary(Vector2 vector) {

@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/core/PlaceWatch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -58,6 +59,7 @@ void RigidBody::WakeUp() {
 
 bool RigidBody::Join() {
     if (motion_->body) return true;
+    PlaceWatch::Add(object());
     const Vector2 position = object().position();
     b2BodyDef definition;
     definition.type = ToLibrary(type_);

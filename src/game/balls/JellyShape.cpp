@@ -1,52 +1,70 @@
 #include "game/balls/JellyShape.h"
 
+#include "engine/core/Lasting.h"
 #include "engine/tween/Path.h"
 
 namespace game {
+namespace {
 
-void JellyShape::Wake() {
-    const auto count = static_cast<std::uint32_t>(2 * nodes.size());
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(count);
-        const Vector2 direction(std::cos(angle), std::sin(angle));
-        const float reach = 1 / std::max(std::abs(direction.x), std::abs(direction.y));
-        spokes_.push_back({direction, 0.5f + 0.5f * reach * direction, reach});
-        // The middle is the last vertex.
-        fan_.insert(fan_.end(), {count, i, (i + 1) % count});
+constexpr std::uint32_t kRayCount = 2 * JellyShape::kNodeCount;
+static_assert(kRayCount % 8 == 0, "a ray must end in each corner of the picture");
+
+/// The square picture as triangles between rays from its middle, which is the last vertex.
+struct Fan {
+    struct Ray {
+        Vector2 direction;
+        /// How many of the ball's radii away it leaves the picture, and where.
+        float reach;
+        Vector2 uv;
+    };
+
+    Fan() {
+        for (std::uint32_t i = 0; i < kRayCount; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / kRayCount;
+            const Vector2 direction(std::cos(angle), std::sin(angle));
+            const float reach = 1 / std::max(std::abs(direction.x), std::abs(direction.y));
+            rays[i] = {direction, reach, 0.5f + 0.5f * reach * direction};
+            indices.insert(indices.end(), {kRayCount, i, (i + 1) % kRayCount});
+        }
     }
-}
+
+    std::array<Ray, kRayCount> rays;
+    std::vector<std::uint32_t> indices;
+};
+
+}  // namespace
 
 void JellyShape::MeasureOutline() {
-    outline_.resize(nodes.size());
+    const Fan& fan = Lasting<Fan>();
+    const float nodeRadius = nodeCircle->radius();
     Vector2 roll(0);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const CircleCollider& node = *nodes[i];
-        const Vector2 center = node.object().localPosition();
-        outline_[i] = center + Normalized(center) * node.radius();
-        const Vector2 atRest = spokes_[2 * i].direction;
+        const Vector2 center = nodes[i]->localPosition();
+        outline_[i] = center + Normalized(center) * nodeRadius;
+        const Vector2 atRest = fan.rays[2 * i].direction;
         roll += Vector2(glm::dot(atRest, center), atRest.x * center.y - atRest.y * center.x);
     }
-    rightmost_ = (1 - std::atan2(roll.y, roll.x) / (2 * kPi)) * static_cast<float>(nodes.size());
+    // A whole turn is added to keep it positive.
+    rightmost_ = (1 - std::atan2(roll.y, roll.x) / (2 * kPi)) * kNodeCount;
+    measured_ = true;
 }
 
 Vector2 JellyShape::OutlineAt(float place) const {
-    const auto before = static_cast<std::uint32_t>(place);
-    const auto count = static_cast<std::uint32_t>(outline_.size());
-    const auto edge = [&](std::uint32_t index) { return outline_[index % count]; };
-    return CatmullRom(edge(before - 1), edge(before), edge(before + 1), edge(before + 2),
-                      place - static_cast<float>(before));
+    const auto node = static_cast<std::uint32_t>(place);
+    const auto edge = [this](std::uint32_t index) { return outline_[index % kNodeCount]; };
+    return CatmullRom(edge(node - 1), edge(node), edge(node + 1), edge(node + 2), place - static_cast<float>(node));
 }
 
 void JellyShape::Shape(const Sprite& /*sprite*/, Mesh& mesh) {
-    if (!nodes.empty() && nodes.front()->live()) MeasureOutline();
-    if (outline_.empty()) return;
-    float place = rightmost_;
-    for (const Spoke& spoke : spokes_) {
-        mesh.vertices.push_back({{OutlineAt(place) * spoke.reach, 0}, spoke.uv});
-        place += 0.5f;
+    if (nodeCircle->live()) MeasureOutline();
+    if (!measured_) return;
+    const Fan& fan = Lasting<Fan>();
+    mesh.vertices.resize(kRayCount + 1, {.uv = Vector2(0.5f)});
+    for (std::uint32_t i = 0; i < kRayCount; ++i) {
+        const Vector2 edge = OutlineAt(rightmost_ + static_cast<float>(i) * kNodeCount / kRayCount);
+        mesh.vertices[i] = {{edge * fan.rays[i].reach, 0}, fan.rays[i].uv};
     }
-    mesh.vertices.push_back({Vector3(0), Vector2(0.5f)});
-    mesh.indices = fan_;
+    mesh.indices = fan.indices;
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kBallRadius = 1.28f;
 constexpr float kCoreRadius = 1.02f;
-constexpr int kNodeCount = 12;
+constexpr int kNodeCount = JellyShape::kNodeCount;
 
 constexpr int kNumberSize = 132;
 constexpr int kLeastNumberSize = 48;
@@ -67,20 +67,21 @@ T& Tie(Object& node, const Object& other) {
     return joint;
 }
 
-std::vector<Ref<CircleCollider>> AddRing(Object& ball, const EditorBone& figures) {
-    std::vector<Ref<CircleCollider>> ring;
+std::array<Ref<Object>, kNodeCount> AddRing(Object& ball, const EditorBone& figures) {
+    std::array<Ref<Object>, kNodeCount> ring;
     for (int i = 0; i < kNodeCount; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / kNodeCount;
         const Vector2 place = Vector2(std::cos(angle), std::sin(angle)) * (kBallRadius - figures.joinsCircleRadius);
         Object& node = AddChildAt(ball, "node", place);
         AddBody(node, figures, figures.joinsMass, figures.JointsLayer);
-        ring.emplace_back(AddCircle(node, figures, figures.joinsCircleRadius))->SetOffset(figures.joinsCircleOffset);
+        AddCircle(node, figures, figures.joinsCircleRadius).SetOffset(figures.joinsCircleOffset);
+        ring[i] = node;
     }
     for (int i = 0; i < kNodeCount; ++i) {
-        Object& node = ring[i]->object();
-        Tie<DistanceJoint>(node, ring[(i + 1) % kNodeCount]->object());
+        Object& node = *ring[i];
+        Tie<DistanceJoint>(node, *ring[(i + 1) % kNodeCount]);
         // The spring across one node keeps the ring from folding inwards.
-        for (const Object* other : {&ball, &ring[(i + 2) % kNodeCount]->object()}) {
+        for (const Object* other : {&ball, ring[(i + 2) % kNodeCount].Get()}) {
             auto& spring = Tie<SpringJoint>(node, *other);
             spring.frequency = figures.springJointFrequency;
             spring.dampingRatio = figures.springJointDampingRatio;
@@ -127,6 +128,7 @@ Object& AddSoftBall(Object& templates) {
 
     auto& jelly = object.Add<JellyShape>();
     jelly.nodes = AddRing(object, figures);
+    jelly.nodeCircle = jelly.nodes.front()->Get<CircleCollider>();
     ball.fruitSpriteRenderer = AddSkin(object, 0);
     ball.fruitSpriteRenderer->shaper = jelly;
     ball.numText = AddNumber(object);

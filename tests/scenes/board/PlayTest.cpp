@@ -109,8 +109,8 @@ TEST_F(PlayTest, ABallFallsRigidTurnsSoftOnLandingAndIsDrawnSquashed) {
 TEST_F(PlayTest, AFoldedRingIsMadeRoundAgain) {
     const Ref<FruitBall> ball = LayOut({0}).at(0);
     for (const auto& node : ball->object().Get<JellyShape>()->nodes) {
-        const Vector3 place = node->object().localPosition();
-        node->object().SetLocalPosition({std::abs(place.x), place.y, 0});
+        const Vector3 place = node->localPosition();
+        node->SetLocalPosition({std::abs(place.x), place.y, 0});
     }
     ASSERT_TRUE(ball->IsFolded());
     RunSeconds(1.5);
