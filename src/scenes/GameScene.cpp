@@ -11,6 +11,7 @@
 #include "scenes/hud/MainScreen.h"
 #include "scenes/rewards/Gains.h"
 #include "scenes/rewards/RedBagHud.h"
+#include "scenes/rewards/SecondBalance.h"
 
 namespace scenes {
 namespace {
@@ -31,6 +32,7 @@ void BuildGameScene(Object& root) {
     RecordLandmarks(stage, board);
 
     const MainScreen main = BuildMainScreen(stage.windows, board);
+    BuildSecondBalancePanel(main.balances);
     BuildBalancePanel(main.balances);
     BuildTreasureBox(main.sky);
     BuildFlyLayer(stage, main.balances);

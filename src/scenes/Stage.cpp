@@ -18,7 +18,8 @@ Object& BuildToasts(Object& canvas) {
     Object& layer = Layer(canvas, "toasts");
     layer.Add<Canvas>().OverrideSorting(kToastOrder);
     Object& toast = Hidden(Toast(layer, "UIRBMsgTip"));
-    toast.Add<UIRBMsgTip>().txtInfo = toast.GetBelow<Text>();
+    // It shows the server's notices too.
+    toast.Add<UIRBMsgTip>().txtInfo = Verbatim(*toast.GetBelow<Text>());
 
     auto& tips = layer.Add<UIRBTipsCtr>();
     tips.trsRoot = layer;

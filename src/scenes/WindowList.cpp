@@ -4,6 +4,8 @@
 #include "scenes/rewards/CashWindows.h"
 #include "scenes/rewards/RedBagWindow.h"
 #include "scenes/rewards/TutorialWindow.h"
+#include "scenes/rewards/ReferralWindow.h"
+#include "scenes/rewards/SecondBalance.h"
 #include "scenes/windows/AccountWindows.h"
 #include "scenes/windows/GameOverWindow.h"
 #include "scenes/windows/SettingsWindow.h"
@@ -32,6 +34,8 @@ void BuildGameWindows(Object& shelf) {
     BuildWithdrawalSuccess(shelf);
     BuildWithdrawalRecords(shelf);
     BuildRegionSwitch(shelf);
+    BuildReferralWindow(shelf);
+    BuildSecondBalanceWindows(shelf);
 }
 
 }  // namespace scenes

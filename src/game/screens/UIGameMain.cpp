@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSave.h"
 #include "game/screens/UIUserSetting.h"
+#include "rewards/referral/UIPopProductReferral.h"
 #include "server/DNEvents.h"
 #include "server/account/DNDataManager.h"
 #include "server/manager/DNGameManager.h"
@@ -66,6 +67,8 @@ Task<> UIGameMain::WatchAd() {
     if (co_await GameAd::ShowAd()) AdConfig::Instance().SetPassLvNotShowADNum(0);
 }
 
-void UIGameMain::ProductReferral() {}
+void UIGameMain::ProductReferral() {
+    UIManager::Instance->OpenWindow<UIPopProductReferral>(true)->Init();
+}
 
 }  // namespace game

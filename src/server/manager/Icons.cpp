@@ -1,21 +1,14 @@
 // The pictures that the server names by address.
 #include "engine/core/Log.h"
-#include "engine/net/Web.h"
+#include "server/api/PictureDownload.h"
 #include "server/manager/DNGameManager.h"
 
 namespace server {
 namespace {
 
-constexpr std::size_t kMostPictureBytes = std::size_t{4} << 20;
-
-/// Empty, with an error in the log, unless an http or https address gives a PNG or JPEG of a sensible size.
 Task<Sprite> Download(std::string address, const char* kind, bool cached) {
     if (cached) co_await NextFrame();
-    Log::Info("{} url  {}", kind, address);
-    const WebResponse response = co_await Web::Send({.address = address, .mostAnswerBytes = kMostPictureBytes});
-    const Sprite sprite = response.ok() ? Sprite::Decode(response.body) : Sprite();
-    if (!sprite) Log::Error("{}", response.ok() ? "Not a PNG or JPEG picture of a sensible size" : response.error);
-    co_return sprite;
+    co_return co_await DownloadPicture(std::move(address), kind);
 }
 
 /// An error in the callback, such as a cell that has gone meanwhile, must not keep the picture out of the cache.

@@ -41,6 +41,7 @@ struct AccountItemConfig {
 struct FRBAccountConfig {
     /// Where the shipped stage ends, and the bars of the screens are full.
     static constexpr int kGoal = 10'000;
+    static float ShareOfGoal(int balance) { return static_cast<float>(balance) / kGoal; }
 
     std::vector<AccountItemConfig> itemList{{
         .key = "account_item_1",

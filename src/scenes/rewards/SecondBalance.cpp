@@ -1,0 +1,110 @@
+#include "scenes/rewards/SecondBalance.h"
+
+#include "rewards/frb/account/FRBAccountConfig.h"
+#include "rewards/frb/screens/FRBInfoRoot.h"
+#include "rewards/frb/screens/UIFRBWithdraw.h"
+#include "rewards/frb/screens/UIFRBWithdrawCashItem.h"
+#include "rewards/frb/screens/UIFWithdrawCashRoot.h"
+#include "scenes/rewards/Gains.h"
+#include "scenes/rewards/LevelCompleteWindow.h"
+#include "scenes/theme/Theme.h"
+#include "server/DNEvents.h"
+
+namespace scenes {
+namespace {
+
+using namespace theme;
+
+constexpr Color kTagColor = Color::Rgb(0x7A35D6);
+
+void BuildProgressPopup(Object& shelf) {
+    const WindowParts popup = Popup(shelf, "UIFRBWithdraw", "frb_title", {.cash = true});
+    auto& window = popup.Add<UIFRBWithdraw>();
+    popup.close->onClick.Bind(window, &UIFRBWithdraw::Close);
+    Height(Showpiece(popup.body, "banknotes", "treasure/banknotes", 320), 340);
+
+    Object& well = Well(popup.body, "progress", {.gap = 16, .padding = {40, 34, 40, 36}});
+    Caption(well, "caption", "frb_progress");
+    window.bar = ProgressBar(well, "bar", 76);
+    window.barTxt = Stretch(Title(window.bar->object().parent(), "barTxt", {}, kTypeBody));
+    Paragraph(popup.body, "note", "frb_explained", 36);
+
+    Object& buttons = Row(popup.footer, "buttons");
+    SecondaryButton(buttons, "btnGain", "got_it", {260, 128});
+    PrimaryButton(buttons, "btnInComplete", "frb_keep_playing", {480, 128});
+}
+
+void AddAmount(Object& content) {
+    Toggle& card = ChoiceCard(content, "item");
+    auto& item = card.object().Add<UIFRBWithdrawCashItem>();
+    item.txtValue = Heading(card, "txtValue", Plain("$" + std::to_string(FRBAccountConfig::kGoal)));
+    item.goRemainTimesRoot = Row(card, "goRemainTimesRoot");
+    item.txtLeftTip = Caption(item.goRemainTimesRoot, "txtLeftTip", "frb_display_only");
+    card.onValueChanged.Bind(item, &UIFRBWithdrawCashItem::OnToggleClick);
+}
+
+Object& AddRule(Object& rules, std::string name, const Words& words) {
+    Object& rule = Row(rules, std::move(name), {.align = anchor::kTop});
+    Icon(rule, "icon", "info", 48);
+    Left(Paragraph(rule, "text", words, 36));
+    return rule;
+}
+
+void AddRules(UIFWithdrawCashRoot& page) {
+    Object& rules = Inset(page.AllContent, "goRuleRoot", {.padding = Insets::All(kGapWide)});
+    page.goRuleRoot = rules;
+    page.goRuleSpecial = Left(Heading(rules, "goRuleSpecial", "frb_rules")).object();
+    page.goRuleOne = AddRule(rules, "goRuleOne", "frb_rule_one");
+    page.goRuleTwo = AddRule(rules, "goRuleTwo", "frb_rule_two");
+    page.goRuleThree = AddRule(rules, "goRuleThree", "frb_rule_three");
+}
+
+void BuildWithdrawalPage(Object& shelf) {
+    const WindowParts parts = Page(shelf, "UIFWithdrawCashRoot", "frb_title", {.cash = true});
+    auto& page = parts.Add<UIFWithdrawCashRoot>();
+    parts.close->onClick.Bind([page = page.self()] { page->Open(false); });
+    page.AllContent = ScrollColumn(parts.body, "AllContent");
+
+    page.goBalanceRoot = Well(page.AllContent, "goBalanceRoot", {.padding = Insets::All(kGapWide)});
+    Picture(page.goBalanceRoot, "banknotes", "treasure/banknotes");
+    Tint(Title(page.goBalanceRoot, "heading", "frb_display_only"), kGold);
+    Paragraph(page.goBalanceRoot, "note", "frb_explained", 36);
+
+    page.AllWithdrawRoot = Column(page.AllContent, "AllWithdrawRoot");
+    page.goContent = Grid(page.AllWithdrawRoot, "goContent", {460, 180});
+    AddAmount(*page.goContent);
+    page.trsExtraWithdrawRoot = Column(page.AllWithdrawRoot, "trsExtraWithdrawRoot");
+
+    AddRules(page);
+    page.txtDesc = Paragraph(page.AllContent, "txtDesc", {}, kTypeCaption);
+}
+
+}  // namespace
+
+void BuildSecondBalancePanel(Object& balances) {
+    Object& root = Pin(Box(balances, "FRBInfoRoot", {322, 96}), anchor::kTopLeft, {602, -22});
+    auto& panel = root.Add<FRBInfoRoot>();
+
+    Object& counter = Stretch(Counter(root, "btnWithdraw", "treasure/banknote"));
+    AsButton(counter);
+    panel.trsFRedBagRoot = PinCenter(Box(counter.FindChild("icon"), "trsFRedBagRoot", {}));
+    Object& amount = Wide(Column(counter, "amount", {.gap = 0, .padding = {.bottom = 8, .right = 24}}));
+    panel.txtFRB = Label(amount, "txtFRB", Plain("$0"), {.size = 38});
+    panel.bar = ProgressBar(amount, "bar", 20);
+
+    Object& tag = Pin(Size(root.AddChild("tag"), {212, 38}), anchor::kBottomRight, {-2, -36});
+    Tint(Frame(tag, "frames/rounded", 0.7f), kTagColor);
+    Stretch(Label(tag, "label", "frb_display_only", {.size = kTypeSmall}), {.left = 10, .right = 10});
+
+    const auto [bomb, flyTip] = AddGainEffects(counter, DNEvents::FRB_Refresh);
+    panel.goMoneyBomb = bomb;
+    panel.goFlyTipRoot = flyTip;
+}
+
+void BuildSecondBalanceWindows(Object& shelf) {
+    BuildProgressPopup(shelf);
+    BuildWithdrawalPage(shelf);
+    BuildLevelCompleteWindow(shelf);
+}
+
+}  // namespace scenes
