@@ -19,7 +19,9 @@ protected:
     void Close() { Play("tap UIPopProductReferral/btnClose; gone UIPopProductReferral"); }
 
     /// The big bar first.
-    static std::vector<Ref<CellReferralBar>> Cells() { return At("UIPopProductReferral").GetAllBelow<CellReferralBar>(); }
+    static std::vector<Ref<CellReferralBar>> Cells() {
+        return At("UIPopProductReferral").GetAllBelow<CellReferralBar>();
+    }
     static std::vector<std::string> Titles() {
         std::vector<std::string> titles;
         for (const auto& cell : Cells()) titles.push_back(cell->name->text());
@@ -54,7 +56,8 @@ TEST_F(Referral, DownloadsEveryIconAgainOnlyWhileOneIsMissing) {
         Close();
         const engine::test::LogCapture log;
         Open();
-        return std::ranges::count_if(log.lines(), [](const std::string& line) { return line.starts_with("product url"); });
+        return std::ranges::count_if(log.lines(),
+                                     [](const std::string& line) { return line.starts_with("product url"); });
     };
     EXPECT_EQ(downloadsOnOpening(), 0);
     DNGameManager::I->proList.erase("Puffer Pop");
@@ -102,10 +105,14 @@ TEST_F(Referral, StaysUsableWithHostileProducts) {
     remote.On("/broken.png", engine::test::LoopbackServer::Answer{.body = "not a picture"});
     LaunchToBoard();
     auto& products = startUpList()->products;
-    products.assign(40, {.title = std::string(600, 'W'), .iconUrl = remote.address() + "/missing.png",
-                         .downloadUrl = "https://example.org/long", .desc = std::string(5000, 'M')});
-    products[0] = {.title = "<size=400>Big</size>", .iconUrl = remote.address() + "/broken.png",
-                   .downloadUrl = "file:///etc/passwd", .desc = "<color=red>Red</color>"};
+    products.assign(40, {.title = std::string(600, 'W'),
+                         .iconUrl = remote.address() + "/missing.png",
+                         .downloadUrl = "https://example.org/long",
+                         .desc = std::string(5000, 'M')});
+    products[0] = {.title = "<size=400>Big</size>",
+                   .iconUrl = remote.address() + "/broken.png",
+                   .downloadUrl = "file:///etc/passwd",
+                   .desc = "<color=red>Red</color>"};
 
     Open();
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({products[0].title, products[0].desc}));

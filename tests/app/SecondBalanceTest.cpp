@@ -31,7 +31,9 @@ protected:
         GlobalEvent::Dispatcher(DNEvents::FRB_Refresh);
         Play("wait 0.1");
     }
-    void OpenWin() { UIManager::Instance->OpenWindow<UIGameWin>(true)->Open([this] { ++closings; }); }
+    void OpenWin() {
+        UIManager::Instance->OpenWindow<UIGameWin>(true)->Open([this] { ++closings; });
+    }
 
     /// In every language the window fits, and says what its balance is worth.
     void ExpectHonestWords(std::string_view window, const char* key) {

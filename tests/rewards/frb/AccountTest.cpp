@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/store/Preferences.h"
 #include "rewards/frb/account/FRBDataDesign.h"
@@ -159,9 +159,11 @@ TEST(TrendStrategy, EachEasingHasItsShapeAndItsInverse) {
 TEST(TrendStrategy, EndsExactlyOnTheCurvesValue) {
     // Each step has a base of 100, so it draws 80 to 120.
     const auto grants = [](float times, int credited, int reserved) {
-        const auto curve = std::make_shared<FRBTrendData>(FRBTrendData{
-            .maxTimes = 10, .currentTimes = times, .maxValue = 1000, .currentValue = credited,
-            .predeterminedValue = reserved});
+        const auto curve = std::make_shared<FRBTrendData>(FRBTrendData{.maxTimes = 10,
+                                                                       .currentTimes = times,
+                                                                       .maxValue = 1000,
+                                                                       .currentValue = credited,
+                                                                       .predeterminedValue = reserved});
         return Outcomes([&] { return FRBTrendStrategy().GetValue(curve, Normal); });
     };
     EXPECT_EQ(grants(9, 901, 0), std::set{99}) << "the last step takes a small remainder";

@@ -69,7 +69,7 @@ void UIGameWin::OfferGrant() {
 void UIGameWin::OnBtnClick(Ref<Object> button) {
     if (button->name == "btnClose") {
         AdConfig& rules = AdConfig::Instance();
- rules.SetPassLvNotShowADNum(rules.PassLvNotShowADNum() + 1);
+        rules.SetPassLvNotShowADNum(rules.PassLvNotShowADNum() + 1);
         Close(false);
     } else if (button->name == "btnADGain") {
         DNRpCtr::I->GetPosition({});
