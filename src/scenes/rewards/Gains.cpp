@@ -48,7 +48,7 @@ void AddGlitterTrail(Object& coin) {
 Ref<Object> MakeBurstTemplate() {
     Object& burst = Object::CreateTemplate(DNRpCtr::kBurstName);
     Object& coin = Hidden(Box(burst, "cloneObject", {}));
-    coin.SetLocalScale(1.35f);
+    coin.SetLocalScale(1.15f);
     AddGlitterTrail(coin);
     Animate(PinCenter(Picture(coin, "picture", "treasure/coin")), {.sway = 14, .period = 0.6f});
     burst.Add<UIRBFlyItem>().isPool = true;

@@ -16,8 +16,8 @@ namespace {
 using namespace theme;
 
 constexpr float kPanelWidth = 536;
-/// Below the screen's top edge: the box then passes under the held ball more often than over it.
-constexpr float kFlightDepth = 620;
+/// Below the screen's top edge, so that a path that strays upwards stays in sight.
+constexpr float kFlightDepth = 540;
 const Vector2 kBoxSize{260, 170};
 
 /// Lets its object spring up from nothing whenever it is shown.

@@ -16,6 +16,7 @@ using namespace theme;
 /// How long the bag trembles before it bursts open.
 constexpr float kSuspenseSeconds = 0.4f;
 constexpr float kBagWidth = 480;
+constexpr Color kGlow = Color::Rgb(0xFF7A2E, 0.75f);
 /// Kept free for the buttons, so that nothing moves when they come.
 const Vector2 kButtonRoom{kPopupBodyWidth, 250};
 const Vector2 kButtonSize{620, 150};
@@ -56,7 +57,7 @@ private:
     Tween show_;
 };
 
-/// Coins that leap out of the bag's mouth and fall away behind it.
+/// Coins that leap out of the bag's mouth and fall away.
 Object& AddCoinFountain(Object& stage) {
     Object& fountain = PinCenter(StarBurst(stage, "fountain").object(), anchor::kCenter, {0, 90});
     auto& coins = *fountain.Get<ParticleSystem>();
@@ -80,6 +81,7 @@ BagOpening& AddBag(const WindowParts& popup) {
     Object& stage = Size(Box(popup.body, "bag", {}), {kBagWidth, kBagWidth * 1.2f});
     auto& opening = stage.Add<BagOpening>();
     opening.opened = PinCenter(Showpiece(stage, "opened", "treasure/red-bag-open", kBagWidth));
+    PinCenter(Tint(Picture(stage, "glow", "effects/glow", 1300), kGlow)).object().MakeFirstSibling();
     opening.closed = PinCenter(Picture(stage, "closed", "treasure/red-bag", kBagWidth)).object();
     opening.fireworks = {AddCoinFountain(stage), StarBurst(stage, "stars", 520).object(),
                          PinCenter(Confetti(popup.root, "confetti").object(), anchor::kCenter, {0, 260})};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/account/DNDataManager.h"
+#include "tests/app/support/GameFixture.h"
+
+namespace app {
+
+/// The whole game, and the steps by which a player earns coins in it.
+class RewardFixture : public GameFixture {
+protected:
+    /// Watches the ad that has been asked for to its end.
+    void WatchAd() { Play("until StandInAd; wait 5.5; tap StandInAd/btnClose; gone StandInAd"); }
+    /// Earns a red bag through the gift box, and leaves it open with all its buttons.
+    void OpenRedBag() {
+        Play("wait 2; tap box");
+        WatchAd();
+        Play("until UIRBGainRedBag; until closeBtn");
+    }
+    void EarnAtLeast(int coins) {
+        while (account().udCoin() < coins) {
+            OpenRedBag();
+            Play("tap closeBtn; wait 3");
+        }
+    }
+
+    static DNDataManager& account() { return DNDataManager::Instance(); }
+};
+
+}  // namespace app
