@@ -1,8 +1,8 @@
 #include "engine/culture/FormatText.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Overlay.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Image.h"
 #include "foundation/events/GlobalEvent.h"
-#include "foundation/i18n/I18N.h"
 #include "rewards/fly/DNRpCtr.h"
 #include "rewards/redbag/UIRBGainRedBag.h"
 #include "server/DNEvents.h"
@@ -12,8 +12,6 @@
 
 namespace app {
 namespace {
-
-using testing::IsEmpty;
 
 class RedBag : public RewardFixture {
 protected:
@@ -72,13 +70,22 @@ TEST_F(RedBag, KeepsTheFirstGrantWhenTheSecondAdFails) {
     OpenRedBag();
     const int first = account().udCoin();
     Play("tap UIRBGainRedBag/btnAd; until StandInAd");
-    ServerSettings::Current().baseUrl = "http://127.0.0.1:1";
+    LoseServer();
     WatchAd();
     Play("wait 3");
     EXPECT_FALSE(DNGameManager::I->isDoubleBtnAd);
     EXPECT_EQ(TextAt("txtGain"), ToText(first));
     Play("tap closeBtn; wait 3");
     EXPECT_EQ(TextAt("RpInfoRoot/txtFRB"), ToText(first));
+}
+
+TEST_F(RedBag, CoinsThatArriveBehindTheResultAreShownInTheNextGame) {
+    LaunchToBoard();
+    OpenRedBag();
+    LoseGame();
+    window().Close();
+    Play("wait 3; tap btnReplay; until RpInfoRoot");
+    EXPECT_EQ(TextAt("RpInfoRoot/txtFRB"), ToText(account().udCoin()));
 }
 
 TEST_F(RedBag, AddsWhatItCanReadOfOddGrants) {

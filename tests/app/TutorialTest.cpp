@@ -1,5 +1,5 @@
 #include "engine/culture/FormatText.h"
-#include "engine/ui/Overlay.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/i18n/I18N.h"
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, TutorialOnAScreen, testing::Values(1920, 2400)
 
 TEST_F(Tutorial, HasAWayOutWhileTheServerIsDown) {
     LaunchToFirstStep();
-    ServerSettings::Current().baseUrl = "http://127.0.0.1:1";
+    LoseServer();
     // The second time, the cash-out window has been faded out before.
     for (int attempt = 0; attempt < 2; ++attempt) {
         Play("tap btnGuide; wait 2");
@@ -77,7 +77,7 @@ TEST_F(Tutorial, HasAWayOutOfAFirstAmountThatIsUsedUp) {
     // As on another device of the same account, which has not seen the tutorial.
     account().SetIsTutorial_WithDraw(false);
     SendForm();
-    Play("until goCur; wait 0.5; tap withdrawBtn");
+    Play("tap UIWithdrawSuccess/btnClose; gone UIWithdrawSuccess; until goCur; tap withdrawBtn");
     EXPECT_EQ(TextAt("UIRBMsgTip/txtInfo"), I18N::GetValue("withdraw_count"));
     EXPECT_FALSE(account().IsTutorial_WithDraw());
 

@@ -30,6 +30,8 @@ constexpr double kGreatestGain = std::numeric_limits<int>::max();
 void RpInfoRoot::OnEnable() {
     GlobalEvent::AddListener(DNEvents::OnFreshRealMoneyNum, this, &RpInfoRoot::RefreshRedBagNum);
     GlobalEvent::AddListener(DNEvents::RequestWithDrawState, this, &RpInfoRoot::RequestWithDrawState);
+    // Coins may have arrived while the result of a game hid the panel.
+    if (hasStarted_) RefreshRedBagNum();
 }
 
 void RpInfoRoot::OnDisable() {
@@ -38,6 +40,7 @@ void RpInfoRoot::OnDisable() {
 }
 
 void RpInfoRoot::Start() {
+    hasStarted_ = true;
     DNRpCtr::I->trsRedBagRoot = trsFRedBagRoot;
     UIManager::AddBtnListener(object());
     Log::Info("tixian{}", ToText(DNGameManager::I->earningSwitch));

@@ -50,6 +50,7 @@ private:
     /// Seconds until the tip next comes or goes, and how often it has done so.
     float time = 0;
     int index = 0;
+    bool hasStarted_ = false;
 };
 
 }  // namespace rewards

@@ -123,8 +123,7 @@ void UIRBGainRedBag::RefreshFalseData() {
         return;
     }
     trsFGain->SetActive(manager.curNumber != 0 || coinFGain != 0);
-    if (manager.curNumber <= 0) return;
-    coinFGain = SumWithinRange(coinFGain, manager.curNumber);
+    coinFGain = SumWithinRange(coinFGain, std::max(manager.curNumber, 0));
     RollOf(txtFGain).SetTargetValue(static_cast<float>(coinFGain));
 }
 

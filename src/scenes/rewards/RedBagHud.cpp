@@ -33,7 +33,7 @@ class SpringUp : public Behaviour<SpringUp> {
 
 Object& AddWithdrawTip(Object& counter) {
     constexpr TextLook kLook{.size = 28};
-    Object& bubble = Hidden(Pin(Width(Bubble(counter, "goWithdrawTip", 0.9f), 350), anchor::kTopLeft, {0, -172}));
+    Object& bubble = Hidden(Pin(Width(Bubble(counter, "goWithdrawTip", 0.9f), 350), anchor::kTopLeft, {0, -186}));
     bubble.Add<SpringUp>();
     auto& tip = bubble.Add<WithdrawTips>();
     tip.curDifferenceMoney = Label(bubble, "curDifferenceMoney", {}, kLook);

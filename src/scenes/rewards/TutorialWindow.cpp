@@ -96,12 +96,12 @@ void AddAmountStep(Object& step, UIGuideTutorial& window) {
     toggle.onValueChanged.Bind([tutorial = Ref(window)](bool chosen) {
         if (chosen) tutorial->ClickOItem();
     });
-    window.finger_RBWithdraw = Hand(cellSpot, "finger_RBWithdraw", {150, -50});
+    window.finger_RBWithdraw = Hand(cellSpot, "finger_RBWithdraw", {150, 10});
 
     Object& buttonSpot = Spot(step, PageButton, kWithdrawButtonSize, anchor::kBottom);
     Button& button = Hidden(Stretch(PrimaryButton(buttonSpot, "withdrawBtn", "withdraw", kWithdrawButtonSize)));
     button.onClick.Bind(window, &UIGuideTutorial::BtnWithdrawCash);
-    Hand(button, "hand", {190, 10});
+    Hand(button, "hand", {120, -28});
     window.withdrawBtn = button.object();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/account/DNDataManager.h"
+#include "server/config/ServerSettings.h"
 #include "tests/app/support/GameFixture.h"
 
 namespace app {
@@ -23,6 +24,8 @@ protected:
         }
     }
 
+    /// From now on every request goes to a port on which nobody listens.
+    static void LoseServer() { ServerSettings::Current().baseUrl = "http://127.0.0.1:1"; }
     static DNDataManager& account() { return DNDataManager::Instance(); }
 };
 
