@@ -1,6 +1,6 @@
+#include "engine/core/Screen.h"
 #include "engine/culture/FormatText.h"
 #include "engine/input/Input.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "foundation/events/GlobalEvent.h"
 #include "rewards/fly/DNRpCtr.h"
@@ -99,7 +99,10 @@ TEST_F(RedBag, AddsWhatItCanReadOfOddGrants) {
                                               {{{"5", "1.5"}, {"many", "much"}}, "", "5", "≈<b> 1.5"}}) {
         SCOPED_TRACE(each.money);
         for (const auto& [coins, amount] : each.coinsAndAmounts) {
-            Answer({.rewardAmount = amount, .rewardCoin = coins, .currencyCode = "<b>", .doubleSwitch = each.doubleSwitch});
+            Answer({.rewardAmount = amount,
+                    .rewardCoin = coins,
+                    .currencyCode = "<b>",
+                    .doubleSwitch = each.doubleSwitch});
             RedBagPort::Current().IsOpen() ? window().RefreshData() : RedBagPort::Current().Open();
         }
         Play("wait 3");
@@ -127,7 +130,8 @@ TEST_F(RedBag, BurstsAreUsedAgainAndTellOnlyTheirOwnCounter) {
     for (const auto tag : {RB, FRB, SavingPot, RB, FRB, Other, RB}) {
         redBag.count = second.count = 0;
         const Sprite picture = Sprite::Load(tag == RB ? "treasure/coin" : "treasure/banknote");
-        DNRpCtr::I->FlyItem({500, 500, 0}, {100, 900, 0}, At("trsEffectRoot"), picture, UIRBFlyItem::SpawnType::Explode, tag);
+        DNRpCtr::I->FlyItem({500, 500, 0}, {100, 900, 0}, At("trsEffectRoot"), picture, UIRBFlyItem::SpawnType::Explode,
+                            tag);
         Object& burst = At("trsEffectRoot/uiRBFlyItem");
         if (!firstBurst) firstBurst = burst;
         EXPECT_EQ(Ref(burst), firstBurst);

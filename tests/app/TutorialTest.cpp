@@ -26,8 +26,9 @@ protected:
         Play("until btnGuide; wait 0.5");
     }
     void SendForm() {
-        Play("until UIRBWithdraw; wait 0.5; tap accountNo; type 11987654321; tap fullName; type Ana Lima;"
-             "tap documentId; type 12345678901; tap btnSend; until UIWithdrawSuccess; wait 0.5");
+        Play(
+            "until UIRBWithdraw; wait 0.5; tap accountNo; type 11987654321; tap fullName; type Ana Lima;"
+            "tap documentId; type 12345678901; tap btnSend; until UIWithdrawSuccess; wait 0.5");
     }
     static void ExpectOver(std::string_view copy, std::string_view real) {
         const Rect a = At(copy).Get<RectTransform>()->screenBounds();

@@ -24,8 +24,6 @@ namespace {
 constexpr int kTypedAmountView = 0;
 constexpr int kFixedAmountView = 1;
 
-constexpr int kTutorialAmountStep = 2;
-
 void Refuse(const char* key) {
     UIRBTipsCtr::I->ShowMsg(I18N::GetValue(key));
 }
@@ -38,7 +36,7 @@ float PriceOf(const PaymentProviderItem& item) {
 void OfferTutorial(const PaymentProviders& first) {
     const auto& account = DNDataManager::Instance();
     if (account.IsTutorial_WithDraw() || first.items.empty() || account.udCoin() < first.items.front().coin) return;
-    UIManager::Instance->OpenWindow<UIGuideTutorial>(true)->Open(kTutorialAmountStep);
+    UIManager::Instance->OpenWindow<UIGuideTutorial>(true)->Open(UIGuideTutorial::kAmountStep);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void AddAmountStep(Object& step, UIGuideTutorial& window) {
     toggle.onValueChanged.Bind([tutorial = Ref(window)](bool chosen) {
         if (chosen) tutorial->ClickOItem();
     });
-    window.finger_RBWithdraw = Hand(cellSpot, "finger_RBWithdraw", {150, 10});
+    window.finger_RBWithdraw = Hand(cellSpot, "finger_RBWithdraw", {206, -44});
 
     Object& buttonSpot = Spot(step, PageButton, kWithdrawButtonSize, anchor::kBottom);
     Button& button = Hidden(Stretch(PrimaryButton(buttonSpot, "withdrawBtn", "withdraw", kWithdrawButtonSize)));
