@@ -100,6 +100,21 @@ TEST_F(Referral, AsksTheServerItselfAndKeepsItsProductsThroughFailures) {
     EXPECT_FALSE(startUpList());
 }
 
+TEST_F(Referral, ACellKeepsItsPictureWhenItsOwnDownloadFails) {
+    LaunchToBoard();
+    Open();
+    CellReferralBar& bar = *Cells().front();
+    std::vector<Sprite> results;
+    for (const char* flaw : {"", ".missing"}) {
+        bar.LoadLoadCountryIcon(startUpList()->products[1].iconUrl + flaw, "BR", [&](bool success, Sprite sprite) {
+            EXPECT_EQ(success, results.empty());
+            results.push_back(sprite);
+        });
+        Play("wait 0.1");
+    }
+    EXPECT_THAT(results, ElementsAre(bar.icon->sprite(), Sprite()));
+}
+
 TEST_F(Referral, StaysUsableWithHostileProducts) {
     engine::test::LoopbackServer remote;
     remote.On("/broken.png", engine::test::LoopbackServer::Answer{.body = "not a picture"});

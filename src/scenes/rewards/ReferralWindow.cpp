@@ -14,6 +14,8 @@ constexpr float kCellHeight = 190;
 constexpr float kCellGap = 16;
 /// The half tells that there is more to scroll to.
 constexpr float kMostCellsInView = 3.5f;
+/// A long description is cut before it gets too small to read.
+constexpr int kLeastDescriptionSize = 25;
 
 /// Keeps the view of a scrolling column no higher than its cells, so that a short list leaves no hole in the popup.
 class ShortListFitter : public Behaviour<ShortListFitter> {
@@ -39,6 +41,7 @@ void AddProduct(CellReferralBar& cell, Object& row, const ProductLook& look) {
     Object& words = Wide(Width(Column(row, "words", {.gap = 2}), 0));
     cell.name = Left(Verbatim(Label(words, "name", {}, {.size = look.nameSize})));
     cell.description = Left(Verbatim(Label(words, "description", {}, look.description)));
+    cell.description->ShrinkToFit(kLeastDescriptionSize);
 }
 
 void AddOpenButton(CellReferralBar& cell, Object& row, Vector2 size) {
