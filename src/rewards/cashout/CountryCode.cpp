@@ -1,11 +1,10 @@
 #include "rewards/cashout/CountryCode.h"
 
-#include "engine/core/Log.h"
-#include "engine/net/Web.h"
 #include "foundation/events/GlobalEvent.h"
 #include "rewards/cashout/Cells.h"
 #include "rewards/cashout/ServerPicture.h"
 #include "server/DNEvents.h"
+#include "server/api/PictureDownload.h"
 #include "server/manager/DNGameManager.h"
 
 namespace rewards {
@@ -44,14 +43,11 @@ void CountryCode::OnButtonClick() {
 }
 
 Task<> CountryCode::LoadLoadCountryIcon(std::string url) {
-    Log::Info("wechat url  {}", url);
-    const WebResponse response = co_await Web::Send({.address = url});
-    if (!response.ok()) co_return Log::Error("{}", response.error);
-
-    const Sprite picture = Sprite::Decode(response.body);
+    const Sprite picture = co_await DownloadPicture(std::move(url), "wechat");
+    if (!picture) co_return;
     ServerPicture::On(icon).Show(picture);
     auto& cache = DNGameManager::I->CacheCountryTexture;
-    if (picture && std::ranges::count(cache, picture) == 0) cache.push_back(picture);
+    if (std::ranges::count(cache, picture) == 0) cache.push_back(picture);
 }
 
 }  // namespace rewards
