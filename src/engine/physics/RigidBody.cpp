@@ -72,7 +72,8 @@ bool RigidBody::Join() {
     definition.gravityScale = gravityScale;
     definition.fixedRotation = freezeRotation;
     b2Body* body = PhysicsWorld::Get().AddBody(*this, definition);
-    motion_ = Motion{body, position, position, position, object().placeVersion(), object().worldScale()};
+    motion_ = Motion{
+        body, position, position, position, object().placeVersion(), object().worldScale(), object().position().z};
     ApplyMass();
     return true;
 }
@@ -105,6 +106,7 @@ void RigidBody::FollowObject() {
         for (b2Fixture* each = motion.body->GetFixtureList(); each; each = each->GetNext()) ColliderOf(*each).Refit();
     }
     const Vector2 position = object().position();
+    motion.depth = object().position().z;
     const float angle = AngleOf(object());
     const bool moved = glm::distance(position, motion.shown) > kLeastMove;
     const bool turned = std::abs(std::remainder(angle - motion.body->GetAngle(), 2 * kPi)) > kLeastMove;
@@ -132,7 +134,7 @@ bool RigidBody::ShowIfAway(Vector2 position) {
     // A dynamic body does not ride: if the body above has dragged its object off, it is put back.
     if (position == motion_->shown && !(type_ == BodyType::Dynamic && objectMoved())) return false;
     Object& shown = object();
-    shown.SetPosition({position, shown.position().z});
+    shown.SetPosition({position, motion_->depth});
     motion_->shown = position;
     motion_->placeVersion = shown.placeVersion();
     return true;

@@ -45,6 +45,8 @@ private:
         Vector2 previous, current, shown;
         std::uint32_t placeVersion = 0;
         Vector2 scale;
+        /// The object's z, which the physics leaves as it is.
+        float depth = 0;
     };
 
     bool Join() override;
