@@ -12,7 +12,6 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr const char* kDebug = R"({"DNAdConfig": {"Debug": true}})";
 constexpr const char* kOpenOffer = "place 999 0 -2; until UIPopBoxAd; wait 0.5";
 constexpr const char* kOpenTestPanel = "tap btnTest; wait 0.5; tap btnTestAD; wait 0.5";
 

@@ -7,7 +7,6 @@
 namespace app {
 namespace {
 
-constexpr const char* kDebug = R"({"DNAdConfig": {"Debug": true}})";
 constexpr int kNoCap = std::numeric_limits<int>::max();
 
 using TestPanel = GameFixture;

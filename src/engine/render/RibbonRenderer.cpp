@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 /// Tiles grow rather than exceed this many.
-constexpr float kMaxTiles = 512;
+constexpr float kMaxRibbonTiles = 512;
 constexpr float kLeastLength = 1e-4f;
 
 /// The unit vector across the band at one of its points.
@@ -22,7 +22,7 @@ void RibbonRenderer::Build(Mesh& mesh) const {
     float length = 0;
     for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
     if (!(length > kLeastLength) || std::isinf(length)) return;
-    const float tile = tileLength > 0 ? std::max(tileLength, length / kMaxTiles) : length;
+    const float tile = tileLength > 0 ? std::max(tileLength, length / kMaxRibbonTiles) : length;
 
     float start = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {

@@ -9,7 +9,7 @@ namespace {
 constexpr float kDeadPixels = 20;
 constexpr float kUnlockDegrees = 2;
 constexpr float kLimitMargin = 0.1f;
-constexpr float kEaseRate = 5;
+constexpr float kWheelEaseRate = 5;
 
 /// Anticlockwise from one direction to the other, in degrees; 0 if either has no length.
 float SignedAngle(Vector2 from, Vector2 to) {
@@ -62,7 +62,7 @@ bool SteeringWheel::GetTouchByFingerId(int fingerId, Touch& touch) {
 }
 
 void SteeringWheel::OnFrame() {
-    shownAngle_ += DeltaAngle(shownAngle_, targetAngle_) * Clamp01(Clock::delta() * kEaseRate);
+    shownAngle_ += DeltaAngle(shownAngle_, targetAngle_) * Clamp01(Clock::delta() * kWheelEaseRate);
     TurnPicture(shownAngle_);
     if (!dragging_) return;
 

@@ -13,10 +13,10 @@ namespace {
 constexpr Vector2 kLargestText{720, 43};
 constexpr float kRiseFromSeconds = 0.5f;
 constexpr float kRiseTo = 200;
-constexpr float kRiseSeconds = 0.7f;
+constexpr float kMessageRiseSeconds = 0.7f;
 constexpr float kLingerSeconds = 0.7f;
 constexpr float kFadeFromSeconds = 1.5f;
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kMessageFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void MsgTip::Msg(const std::string& msg, bool putPool) {
     object().SetLocalPosition(Vector3(0));
     Sequence(this)
         .AppendInterval(kRiseFromSeconds)
-        .Append(MoveLocalY(object(), kRiseTo, kRiseSeconds))
+        .Append(MoveLocalY(object(), kRiseTo, kMessageRiseSeconds))
         .AppendInterval(kLingerSeconds)
         .AppendCallback([this, putPool] { End(putPool); });
 
@@ -35,7 +35,7 @@ void MsgTip::Msg(const std::string& msg, bool putPool) {
     // The last message's fade outlasts its tip a little, and would hide this one.
     KillTweens(group);
     group->SetAlpha(1);
-    Fade(group, 0, kFadeSeconds).Delay(kFadeFromSeconds);
+    Fade(group, 0, kMessageFadeSeconds).Delay(kFadeFromSeconds);
 }
 
 void MsgTip::Write(const std::string& msg) const {

@@ -15,7 +15,7 @@ const Vector2 kSwitchSize{290, 88};
 /// Two tabs fill the row but for a glimpse of a third.
 const Vector2 kTabSize{440, 116};
 constexpr float kTabRowHeight = 132;
-const Vector2 kLogoSize{68, 68};
+const Vector2 kTabLogoSize{68, 68};
 
 void AddCountrySwitch(CashPage& page, Node row) {
     Object& chip = Size(Row(row, "btnSwitch", {.gap = 12, .padding = {.left = 20, .right = 18}}), kSwitchSize);
@@ -50,7 +50,7 @@ Object& ProviderTab(Node parent) {
     Object& card = Size(AsRow(Card(parent, "goCountryItem"), {.gap = 18, .padding = {26, 10, 26, 0}}), kTabSize);
     auto& tab = card.Add<CountryCode>();
     tab.select = Hidden(Frame(Layer(card, "select"), "frames/card-selected")).object();
-    tab.icon = ServerImage(card, "icon", kLogoSize);
+    tab.icon = ServerImage(card, "icon", kTabLogoSize);
     tab.countryTxt = Left(Verbatim(Label(card, "countryTxt")));
     AsButton(card).onClick.Bind(tab, &CountryCode::OnButtonClick);
     return card;

@@ -14,7 +14,7 @@ namespace {
 using namespace theme;
 
 /// Lets it spring up from `fromScale` whenever it is shown.
-ClipPlayer& SpringUp(Node thing, float fromScale, float seconds) {
+ClipPlayer& SpringFrom(Node thing, float fromScale, float seconds) {
     auto& player = thing->Add<ClipPlayer>();
     player.playOnWake = true;
     player.clip = {.length = seconds, .pose = [fromScale](Object& target, float phase) {
@@ -26,12 +26,12 @@ ClipPlayer& SpringUp(Node thing, float fromScale, float seconds) {
 ClipPlayer& AddPrize(Object& prizes, std::string name, std::string_view path, float width, Vector2 place) {
     Image& picture = PinCenter(Picture(prizes, std::move(name), path, width), anchor::kCenter, place);
     picture.object().Add<UIButtonItem>().trsTarget = picture.object();
-    return SpringUp(Animate(picture, {.sway = 3, .bob = 6, .period = 2.4f}), 0, 0.6f);
+    return SpringFrom(Animate(picture, {.sway = 3, .bob = 6, .period = 2.4f}), 0, 0.6f);
 }
 
 void AddPrizes(Object& parent) {
     Object& prizes = Box(parent, "UIGameWinAmn", {620, 380});
-    SpringUp(prizes, 0.6f, 0.4f);
+    SpringFrom(prizes, 0.6f, 0.4f);
     Rays(prizes, 600);
     auto& animation = prizes.Add<UIGameWinAmn>();
     animation.amnRB = AddPrize(prizes, "amnRB", "treasure/red-bag", 250, {110, 10});
@@ -48,9 +48,9 @@ UIRollNumber& AddGrant(Object& parent) {
 }
 
 /// The buttons come late, so their room is kept for them.
-UISwitchChild& AddButtons(Object& parent) {
+UISwitchChild& AddChoices(Object& parent) {
     Object& states = Layer(Box(parent, "buttons", {kPopupBodyWidth, 240}), "btnNode");
-    SpringUp(states, 0.7f, 0.25f);
+    SpringFrom(states, 0.7f, 0.25f);
     PrimaryButton(Stretch(Column(states, "plain")), "btnGain", "win_continue");
     Object& offer = Stretch(Column(states, "offer", {.gap = 16}));
     AdButton(offer, "btnADGain", "win_watch", {620, 144});
@@ -63,10 +63,10 @@ UISwitchChild& AddButtons(Object& parent) {
 void BuildLevelCompleteWindow(Object& shelf) {
     const WindowParts popup = Popup(shelf, "UIGameWin", "win_title", {.cash = true});
     auto& window = popup.Add<UIGameWin>();
-    SpringUp(popup.content, 0.7f, 0.32f);
+    SpringFrom(popup.content, 0.7f, 0.32f);
     AddPrizes(popup.body);
     window.fRBText = AddGrant(popup.body);
-    window.btnNode = AddButtons(popup.footer);
+    window.btnNode = AddChoices(popup.footer);
     Confetti(popup.root, "confetti");
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace theme;
 
-constexpr float kCellHeight = 176;
+constexpr float kRecordHeight = 176;
 
 void FillCell(Object& card) {
     auto& cell = AsRow(card, kCardRowFlow).Add<CellRecord>();
@@ -41,7 +41,7 @@ void BuildWithdrawalRecords(Object& shelf) {
     tabs.Add<UILayoutFill>().fillAwake = false;
     window.groupTab = tabs.Add<UIGroupTab>();
 
-    window.recordList = LongList(page.body, "recordList", kCellHeight);
+    window.recordList = LongList(page.body, "recordList", kRecordHeight);
     FillCell(*window.recordList->cellTemplate);
     window.emptyHint = EmptyHint(window.recordList, "no_records");
 }

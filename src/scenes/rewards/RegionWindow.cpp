@@ -12,7 +12,7 @@ using namespace theme;
 constexpr float kEntryHeight = 188;
 /// Three entries, and a glimpse of a fourth.
 constexpr float kListHeight = 660;
-const Vector2 kLogoSize{56, 56};
+const Vector2 kStripLogoSize{56, 56};
 
 Object& CountryCard(Node parent, ToggleGroup& group) {
     Toggle& toggle = ChoiceCard(parent, "itemPre");
@@ -29,10 +29,10 @@ Object& CountryCard(Node parent, ToggleGroup& group) {
     Object& column = Column(card, "facts", {.gap = kGapTight});
     entry.countryTxt = Left(Verbatim(Label(column, "countryTxt", {}, {.size = 44})));
     // However many logos there are, they stay on the card.
-    Object& strip = Wide(Height(Box(column, "logos", {}), kLogoSize.y));
+    Object& strip = Wide(Height(Box(column, "logos", {}), kStripLogoSize.y));
     strip.Add<Mask>();
     entry.goCountryItem = Pin(Row(strip, "goCountryItem", {.gap = 12}), anchor::kLeft);
-    entry.icon_Pay = Hidden(ServerImage(card, "icon_Pay", kLogoSize));
+    entry.icon_Pay = Hidden(ServerImage(card, "icon_Pay", kStripLogoSize));
     return card;
 }
 

@@ -23,22 +23,18 @@ constexpr std::array kViewMilestones = {1, 5, 10, 15, 20, 30};
 constexpr int kReportTries = 5;
 constexpr float kReportWaitSeconds = 5;
 
-DNDataManager& account() {
-    return DNDataManager::Instance();
-}
-
 void PrepareClient() {
     AttributionClient::Current().SetApiKey(DNAdConfigManager::Instance().TenjinAPIKey());
     AttributionClient::Current().SetAppStore(AttributionClient::AppStore::GooglePlay);
 }
 
 bool MayConnect() {
-    return static_cast<std::size_t>(account().TenjinConnectCount()) < kConnectWaitSeconds.size();
+    return static_cast<std::size_t>(DNDataManager::Instance().TenjinConnectCount()) < kConnectWaitSeconds.size();
 }
 
 void Connect() {
     AttributionClient::Current().Connect();
-    account().SetTenjinConnectCount(account().TenjinConnectCount() + 1);
+    DNDataManager::Instance().SetTenjinConnectCount(DNDataManager::Instance().TenjinConnectCount() + 1);
 }
 
 void SetUserProperty(const std::string& key, const std::string& value) {
@@ -58,9 +54,9 @@ void OnAttributionInfo(const AttributionClient::Info& info) {
 }  // namespace
 
 void DNGameManager::StartReported() {
-    Log::Info("延迟激活tenjin上报第一次看广告后开启 {}", ToText(account().IsFistLookAd()));
-    if (account().IsFistLookAd()) return;
-    account().SetIsFistLookAd(true);
+    Log::Info("延迟激活tenjin上报第一次看广告后开启 {}", ToText(DNDataManager::Instance().IsFistLookAd()));
+    if (DNDataManager::Instance().IsFistLookAd()) return;
+    DNDataManager::Instance().SetIsFistLookAd(true);
     Log::Info("激活tenjin上报");
     TenjinConnect();
     EventTa();
@@ -79,7 +75,7 @@ void DNGameManager::TenjinConnect() {
 }
 
 void DNGameManager::EventTa() {
-    const auto& device = account().deviceInfo;
+    const auto& device = DNDataManager::Instance().deviceInfo;
     if (!device) return;
     ThinkingAnalyticsManager& analytics = *ThinkingAnalyticsManager::I;
     if (device->vpn) {
@@ -107,7 +103,7 @@ Task<> DNGameManager::GetAttributionInfo() {
     if (std::exchange(isTenJinConnecting_, true)) co_return;
     Log::Info("tenjin信息上报数数的数据开始");
     while (!tenjinProperties.contains("ad_network") && MayConnect()) {
-        const float wait = kConnectWaitSeconds.at(account().TenjinConnectCount());
+        const float wait = kConnectWaitSeconds.at(DNDataManager::Instance().TenjinConnectCount());
         Connect();
         co_await Seconds(wait);
     }
@@ -138,7 +134,7 @@ bool DNGameManager::IsVPNAndEmulator() {
 }
 
 void DNGameManager::AdRewardTenjin() {
-    if (!account().IsFistLookAd()) return;
+    if (!DNDataManager::Instance().IsFistLookAd()) return;
     if (std::ranges::count(kViewMilestones, ++adRewardTenjin) == 0) return;
     const std::string event = fmt::format("{}{}次", GameDot::AdReward_Tenjin, adRewardTenjin);
     Log::Info("上报Tenjin奖励广告次数  {}", event);

@@ -3,7 +3,7 @@
 namespace standins {
 namespace {
 
-constexpr const char* kNetwork = "MAX";
+constexpr const char* kMaxName = "MAX";
 constexpr const char* kSource = "StandIn";
 /// In the order of `AdFormat`.
 constexpr std::array<const char*, kAdFormatCount> kFormatWords{"REWARDED",       "INTER",  "APPOPEN",
@@ -17,7 +17,7 @@ Task<> StandInMax::AnnounceStart() {
 }
 
 void StandInMax::OpenDebugger() {
-    supply_->ListLoaded(kNetwork);
+    supply_->ListLoaded(kMaxName);
 }
 
 MaxAdInfo StandInMax::InfoOf(const AdUnit& unit) const {
@@ -28,18 +28,18 @@ MaxAdInfo StandInMax::InfoOf(const AdUnit& unit) const {
 }
 
 void StandInMax::Load(AdFormat format, const std::string& unitId) {
-    const AdUnit unit{kNetwork, format, unitId};
+    const AdUnit unit{kMaxName, format, unitId};
     supply_->Load(unit, [&on = events(format), info = InfoOf(unit)](bool filled) {
         filled ? on.loaded(info.unitId, info) : on.loadFailed(info.unitId, "NoFill");
     });
 }
 
 bool StandInMax::IsReady(AdFormat format, const std::string& unitId) {
-    return supply_->IsReady({kNetwork, format, unitId});
+    return supply_->IsReady({kMaxName, format, unitId});
 }
 
 void StandInMax::Show(AdFormat format, const std::string& unitId, const std::string& /*customData*/) {
-    const AdUnit unit{kNetwork, format, unitId};
+    const AdUnit unit{kMaxName, format, unitId};
     const MaxAdInfo info = InfoOf(unit);
     const MaxAdEvents& on = events(format);
     const auto failed = [&on, info] { on.displayFailed(info.unitId, "DisplayFailed"); };

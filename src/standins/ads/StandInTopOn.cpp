@@ -5,7 +5,7 @@
 namespace standins {
 namespace {
 
-constexpr const char* kNetwork = "TopOn";
+constexpr const char* kTopOnName = "TopOn";
 
 void Raise(const TopOnAdEvents::AdSignal& signal, TopOnAdEvent event) {
     OtherThread::Post([&signal, event = std::move(event)] { signal(event); });
@@ -28,7 +28,7 @@ void StandInTopOn::RequestUserLocation(std::function<void(int location)> answer)
 }
 
 void StandInTopOn::OpenDebugger() {
-    supply_->ListLoaded(kNetwork);
+    supply_->ListLoaded(kTopOnName);
 }
 
 TopOnAdEvent StandInTopOn::EventOf(const AdUnit& unit) const {
@@ -41,7 +41,7 @@ TopOnAdEvent StandInTopOn::EventOf(const AdUnit& unit) const {
 }
 
 void StandInTopOn::Load(AdFormat format, const std::string& placementId, const TextMap& /*extras*/) {
-    const AdUnit unit{kNetwork, format, placementId};
+    const AdUnit unit{kTopOnName, format, placementId};
     supply_->Load(unit, [&on = events(format), event = EventOf(unit)](bool filled) {
         if (!filled) return Raise(on.loadFailed, Failure(event, "no-fill", "No source has an ad."));
         Raise(on.sourceFilled, event);
@@ -50,11 +50,11 @@ void StandInTopOn::Load(AdFormat format, const std::string& placementId, const T
 }
 
 bool StandInTopOn::IsReady(AdFormat format, const std::string& placementId) {
-    return supply_->IsReady({kNetwork, format, placementId});
+    return supply_->IsReady({kTopOnName, format, placementId});
 }
 
 void StandInTopOn::Show(AdFormat format, const std::string& placementId) {
-    const AdUnit unit{kNetwork, format, placementId};
+    const AdUnit unit{kTopOnName, format, placementId};
     const TopOnAdEvent event = EventOf(unit);
     const TopOnAdEvents& on = events(format);
     const bool video = unit.rewards();

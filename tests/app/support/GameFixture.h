@@ -11,6 +11,8 @@ namespace app {
 /// The whole game in this process, played by script, on a data folder of its own.
 class GameFixture : public testing::Test {
 protected:
+    static constexpr const char* kDebug = R"({"DNAdConfig": {"Debug": true}})";
+
     /// Fails the test if the frame loop has caught an error.
     ~GameFixture() override;
 
