@@ -12,7 +12,9 @@
 namespace server {
 namespace {
 
-using namespace testing;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::SizeIs;
 using namespace engine::test;
 using Account = ManagerFixture;
 

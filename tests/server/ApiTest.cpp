@@ -13,7 +13,13 @@
 namespace server {
 namespace {
 
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
 using namespace engine::test;
 
 class Api : public ServerFixture {

@@ -7,7 +7,8 @@
 namespace server {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::SizeIs;
 
 // Black PNG files, one pixel high.
 constexpr const char* kTwoPixels =

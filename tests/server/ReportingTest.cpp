@@ -6,7 +6,9 @@
 namespace server {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
 using namespace engine::test;
 
 struct ScriptedAttribution : AttributionClient {

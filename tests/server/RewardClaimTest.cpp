@@ -9,7 +9,11 @@
 namespace server {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 using namespace engine::test;
 
 class RewardClaim : public ManagerFixture {

@@ -14,7 +14,11 @@
 namespace server {
 namespace {
 
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 using namespace engine::test;
 
 class StartUp : public ManagerFixture {

@@ -1,5 +1,6 @@
 #include "engine/audio/SoundStream.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
 namespace engine {

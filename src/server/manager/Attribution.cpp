@@ -96,7 +96,8 @@ void DNGameManager::SubscribeImpressions() {
     auto& client = AttributionClient::Current();
     client.SubscribeMaxImpressions();
     client.SubscribeTopOnImpressions();
-    client.RequestInfo([](AttributionClient::Info info) { MainQueue::Post([info = std::move(info)] { OnAttributionInfo(info); }); });
+    client.RequestInfo(
+        [](AttributionClient::Info info) { MainQueue::Post([info = std::move(info)] { OnAttributionInfo(info); }); });
 }
 
 Task<> DNGameManager::GetAttributionInfo() {
