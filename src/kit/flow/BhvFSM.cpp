@@ -31,7 +31,7 @@ void BhvFSM::AddStates(const std::vector<std::string>& states) {
 
 void BhvFSM::RemoveAllState() {
     if (!IsBlank(_currentState)) {
-        if (!Tell("Exit")) return;
+        Leave();
         _currentState.clear();
     }
     stateList.clear();
@@ -40,7 +40,7 @@ void BhvFSM::RemoveAllState() {
 void BhvFSM::ChangeState(std::string_view state) {
     const std::optional<std::string> next = GetState(state);
     if (!next) Log::Warning("FSM:STATE {} NOT IN LIST", state);
-    if (!IsBlank(_currentState) && !Tell("Exit")) return;
+    if (!IsBlank(_currentState) && !Leave()) return;
 
     _preState = std::exchange(_currentState, next.value_or(""));
     duration = 0;
@@ -57,6 +57,13 @@ void BhvFSM::OnFrame() {
     if (paused || Clock::delta() == 0 || _currentState.empty()) return;
     duration += Clock::delta();
     Tell("Update");
+}
+
+bool BhvFSM::Leave() {
+    // Asked again by one who hears the exit: a second message would ask again, without end.
+    if (std::exchange(*leaving_, false)) return true;
+    leaving_ = true;
+    return Tell("Exit") && std::exchange(*leaving_, false);
 }
 
 bool BhvFSM::Tell(std::string_view moment) {

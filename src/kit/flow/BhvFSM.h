@@ -33,7 +33,8 @@ public:
     /// Exits the current state, and forgets them all.
     void RemoveAllState();
 
-    /// A state that was never added is warned of, and leaves the machine in none.
+    /// A state that was never added is warned of, and leaves the machine in none. A change that is asked for by one
+    /// who hears the exit takes the place of this one.
     void ChangeState(std::string_view state);
     /// Exits the current state and enters it again.
     void ResetState() { ChangeState(_currentState); }
@@ -43,6 +44,8 @@ public:
 
 private:
     void OnFrame() override;
+    /// Tells of the exit, once. False if one of those who were told has changed the state or destroyed the machine.
+    bool Leave();
     /// False if one of those who were told has destroyed the machine.
     bool Tell(std::string_view moment);
 
@@ -50,6 +53,7 @@ private:
     bool debug;
     std::string _currentState;
     std::string _preState;
+    Transient<bool> leaving_;
 };
 
 }  // namespace kit

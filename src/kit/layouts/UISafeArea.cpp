@@ -15,9 +15,14 @@ constexpr std::array<std::string_view, 5> kNotchedModels{"iPhone10,3", "iPhone10
 
 }  // namespace
 
+void UISafeArea::Wake() {
+    rect = rectTransform();
+    UpdateContent();
+}
+
 void UISafeArea::UpdateContent() {
     edgeRect = IsIPhoneX() ? kNotchedEdges : EdgeRect{};
-    rectTransform().SetOffsets({edgeRect.left, edgeRect.bottom}, {edgeRect.right, edgeRect.top});
+    if (rect) rect->SetOffsets({edgeRect.left, edgeRect.bottom}, {edgeRect.right, edgeRect.top});
 }
 
 bool UISafeArea::IsIPhoneX() {

@@ -17,7 +17,7 @@ public:
         float bottom = 0;
     };
 
-    /// Replaces the rectangle's offsets. It runs at wake.
+    /// Replaces the rectangle's offsets. It runs at wake, and changes nothing before.
     void UpdateContent();
 
     /// The screen is at least twice as high as wide, or the device is one of the models known to have a notch.
@@ -26,9 +26,10 @@ public:
     static float GetScreenRatioVertical();
 
 private:
-    void Wake() override { UpdateContent(); }
+    void Wake() override;
 
     EdgeRect edgeRect;
+    Ref<RectTransform> rect;
 };
 
 }  // namespace kit

@@ -11,8 +11,8 @@ namespace kit {
 namespace {
 
 /// The names of the opening tags that take no value, and of all closing tags.
-constexpr std::array<std::string_view, 2> kSimpleTags{"b", "i"};
-constexpr std::array<std::string_view, 4> kClosingTags{"b", "i", "size", "color"};
+constexpr std::array<std::string_view, 2> _uguiSymbols{"b", "i"};
+constexpr std::array<std::string_view, 4> _uguiCloseSymbols{"b", "i", "size", "color"};
 
 constexpr std::string_view kSpeedTag = "[speed=";
 constexpr std::string_view kSizeTag = "<size=";
@@ -55,7 +55,7 @@ std::optional<std::string_view> Enclosed(std::string_view text, std::string_view
 
 std::optional<Piece> TagAt(std::string_view rest) {
     const std::string_view tag = Through(rest, '>');
-    for (const std::string_view name : kSimpleTags) {
+    for (const std::string_view name : _uguiSymbols) {
         if (tag == fmt::format("<{}>", name)) return Piece{Piece::Kind::Tag, tag, name};
     }
     if (const auto color = Enclosed(rest, kColorTag, kColorTagLength, '>')) {
@@ -64,7 +64,7 @@ std::optional<Piece> TagAt(std::string_view rest) {
     if (tag.starts_with(kSizeTag) && tag.ends_with('>') && NumberIn(tag, kSizeTag, '>')) {
         return Piece{Piece::Kind::Tag, tag, "size"};
     }
-    for (const std::string_view name : kClosingTags) {
+    for (const std::string_view name : _uguiCloseSymbols) {
         if (tag == ClosingTag(name)) return Piece{Piece::Kind::Tag, tag};
     }
     return std::nullopt;

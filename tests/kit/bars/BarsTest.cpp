@@ -46,6 +46,12 @@ protected:
         RunSeconds(5);
         EXPECT_TRUE(IsAt(fills(), {0.9f, 0.9f, 0}));
 
+        bar.progress = 0.5f;
+        bar.baseColor = kWhite;
+        bar.ShowSettings();
+        EXPECT_TRUE(IsAt(fills(), {0.5f, 0.5f, 0}));
+        EXPECT_EQ(upper.color(), kWhite);
+
         lower.object().DestroyNow();
         RunFrames();
         EXPECT_TRUE(Errors::caught().empty());

@@ -51,6 +51,24 @@ TEST_F(Presets, EachPassesThroughItsPoseAndEndsInItsOwn) {
     }
 }
 
+TEST_F(Presets, WithoutADurationOrAGraphicEachEndsAtOnce) {
+    for (Object* object : {&box, &box.AddChild("bare")}) {
+        auto& preset = object->Add<PresetTween>();
+        preset.duration = 0;
+        for (const Preset type :
+             {Preset::PunchScale, Preset::PunchRotate, Preset::FadeInOut, Preset::PlumBounce, Preset::FadeWave}) {
+            SCOPED_TRACE(static_cast<int>(type));
+            preset.type = type;
+            preset.RunTween();
+            RunFrames();
+            EXPECT_EQ(Tweens::count(), 0);
+            EXPECT_TRUE(Near(object->localScale(), Vector3(type == Preset::FadeWave ? 2 : 1)));
+            EXPECT_TRUE(Near(object->localEulerAngles(), Vector3(0)));
+        }
+    }
+    EXPECT_TRUE(Errors::caught().empty());
+}
+
 TEST_F(Presets, AButtonPlaysOneTweenAtATimeAndAgainAfterBeingHidden) {
     box.SetLocalScale(2);
     box.Add<Button>();
@@ -131,6 +149,23 @@ TEST_F(FlyTo, ABurstSpreadsOverAWholeOrAQuarterCircle) {
         RunSeconds(1.6);
         EXPECT_EQ(Flying(), 0);
     }
+}
+
+TEST_F(FlyTo, AFlightOfNoLengthArrivesAndOneMayOutliveItsPool) {
+    const Vector3 goal{900, 900, 0};
+    fly.emitTime = fly.moveDelayTime = fly.duration = 0;
+    fly.Emit(goal, 1, 0);
+    RunFrames();
+    EXPECT_TRUE(Near(images.at(0)->position(), goal));
+    RunSeconds(0.7);
+    EXPECT_EQ(Flying(), 0);
+
+    fly.emitTime = 0.05f;
+    fly.Emit(goal, 10, 1);
+    RunSeconds(0.2);
+    pool.DestroyNow();
+    RunSeconds(2);
+    EXPECT_EQ(Tweens::count(), 0);
 }
 
 TEST_F(FlyTo, HidingEndsTheEmissionAndLostImagesAreSkipped) {

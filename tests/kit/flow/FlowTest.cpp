@@ -40,6 +40,10 @@ TEST_F(IntervalTimer, RepeatsForEverOrAsOftenAsAskedAndKeepsItsTimeOverAStop) {
     EXPECT_NEAR(timer.GetProgress(), 0.25f, 1e-3);
     timer.SetIsRunning(true);
     EXPECT_NEAR(FramesToRing(), 90, 1);
+    RunFrames(30);
+    EXPECT_NEAR(timer.CurTime(), 0.5f, 1e-3);
+    timer.ResetTime();
+    EXPECT_NEAR(FramesToRing(), 120, 1);
 
     rings = 0;
     timer.StartTimer(0, 3, 0);
@@ -74,10 +78,12 @@ TEST_F(IntervalTimer, ADelayedStartRingsOnceAndAListenerMayDestroyIt) {
 struct Listener : Behaviour<Listener> {
     bool OnMessage(const Message& message) override {
         heard.append(message.name).append(" ");
+        if (message.name == "OnWalkExit" && onWalkExit) onWalkExit();
         return false;
     }
     std::string Take() { return std::exchange(heard, {}); }
     std::string heard;
+    std::function<void()> onWalkExit;
 };
 
 TEST(BhvFSM, TellsItsObjectOfEveryChangeAndFrame) {
@@ -109,6 +115,23 @@ TEST(BhvFSM, TellsItsObjectOfEveryChangeAndFrame) {
     EXPECT_FALSE(machine.GetState("walk"));
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"FSM:Had added walk", "walk > runFast", "runFast > runFast",
                                                      "FSM:STATE fly NOT IN LIST", " > walk"}));
+}
+
+TEST(BhvFSM, OneWhoHearsAnExitMayTakeTheMachineElsewhere) {
+    Object& object = Object::Create("actor");
+    auto& listener = object.Add<Listener>();
+    auto& machine = object.Add<BhvFSM>();
+    machine.AddStates({"walk", "run", "fall"});
+    listener.onWalkExit = [&] { machine.ChangeState("fall"); };
+    machine.ChangeState("run");
+    EXPECT_TRUE(machine.CompareState("fall"));
+    EXPECT_EQ(listener.Take(), "OnWalkExit OnFallEnter ");
+
+    listener.onWalkExit = [&] { machine.RemoveAllState(); };
+    machine.ChangeState("walk");
+    machine.ChangeState("run");
+    EXPECT_EQ(machine.currentState(), "");
+    EXPECT_EQ(listener.Take(), "OnFallExit OnWalkEnter OnWalkExit ");
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ TEST_F(WorldFrames, ClipsLoopOrStopOnTheirLastFrameAndSkipNone) {
     EXPECT_EQ(renderer.sprite.name(), "2");
     EXPECT_EQ(Film(4), "1000");
     EXPECT_FALSE(animate.isPlaying);
+    animate.ClearAll();
+    animate.Play("once", 1);
+    EXPECT_FALSE(animate.isPlaying);
 }
 
 TEST_F(WorldFrames, ASpriteIndexShowsOnWakingAndClamps) {

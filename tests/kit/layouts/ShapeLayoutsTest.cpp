@@ -35,6 +35,15 @@ TEST(Bhv3DShapeLayout, CountsItsRows) {
     EXPECT_FLOAT_EQ(Stack::GetRadiusScaleByCount(8), 1.43f);
 }
 
+TEST(Bhv3DShapeLayout, ARowOfFewerThanTwoIsTheOriginAlone) {
+    for (const int count : {-1, 0, 1}) {
+        EXPECT_EQ(Stack::GetLinePositions(4, count, 7), std::vector{Vector3(0)});
+        EXPECT_EQ(Stack::GetRingPositions(4, count, 90), std::vector{Vector3(0)});
+    }
+    EXPECT_EQ(Stack::GetLinePositions(4, 2, 7), (std::vector<Vector3>{{-1, 0, 0}, {1, 0, 0}}));
+    EXPECT_TRUE(IsAt(Stack::GetRingPositions(4, 2, 90).at(1), {0, 0, -4}));
+}
+
 TEST(Bhv3DShapeLayout, StacksItsChildrenAndParksThoseWithoutAPlace) {
     Object& pile = MakeAt({100, 0, 0}, 5);
     auto& stack = pile.Add<Stack>();

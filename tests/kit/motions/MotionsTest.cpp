@@ -92,6 +92,9 @@ TEST(BhvTrackTo, GivesUpOnAHiddenOrDestroyedTargetAfterOneMoreStep) {
         EXPECT_TRUE(IsAt(missile.object.position(), {0, 0, 1}));
 
         missile.track.Track(Vector3(5));
+        missile.track.CancelTrack(false);
+        EXPECT_FALSE(missile.track.IsTracking());
+        missile.track.Track(Vector3(5));
         missile.track.Stop();
         RunFrames();
         EXPECT_EQ(missile.heard, "cancel ");
@@ -213,10 +216,16 @@ TEST(Spins, TurnAboutOwnWorldOrAnothersAxis) {
     EXPECT_TRUE(Errors::caught().empty());
 }
 
-TEST(BhvPin, StaysOnItsTargetUntilThatIsGone) {
+TEST(BhvPin, StaysOnItsTargetUntilUnpinnedOrThatIsGone) {
     Object& object = MakeAt({});
     Object& target = MakeAt({1, 2, 3});
-    object.Add<BhvPin>().Pin(target);
+    auto& pin = object.Add<BhvPin>();
+    pin.Pin(MakeAt({9, 9, 9}));
+    pin.UnPin();
+    RunFrames();
+    EXPECT_EQ(object.position(), Vector3(0));
+
+    pin.Pin(target);
     RunFrames();
     target.DestroyNow();
     RunFrames();

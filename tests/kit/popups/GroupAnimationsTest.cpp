@@ -143,6 +143,10 @@ TEST_F(GroupFade, RunsItsThreePhasesOnceAndRestartsWithoutTheFirst) {
     fade.StartFade(0, 0, 0, true);
     EXPECT_EQ(AlphaAfter(kFrameSeconds), 0);
     EXPECT_FALSE(fade.isFading());
+
+    fade.onFadeOut.Listen([this] { fade.StartFade(0, 1, 0, true); });
+    fade.StartFade();
+    EXPECT_EQ(AlphaAfter(kFrameSeconds), 1) << "a fade that is started by the end of the last shows at once";
 }
 
 TEST(UIBase, AWindowIsFilledBeforeItComesIn) {

@@ -75,6 +75,7 @@ TEST_F(TextEffects, ATimerWritesEachForm) {
         RunFrames();
         EXPECT_EQ(label.text(), expected);
     }
+    EXPECT_EQ(UITextTimer::ParseTimeStamp(-5, "any"), "00:00:00");
 }
 
 TEST_F(TextEffects, TypingShowsEachCharacterInsideItsTags) {
@@ -187,6 +188,10 @@ TEST_F(TextEffects, AMarqueeShowsItsLinesInTurn) {
     marquee.SetEnabled(true);
     RunSeconds(0.75);
     EXPECT_TRUE(Near(heights(), {0, -60, 60}));
+
+    marquee.transitionTime = 1.5f;
+    RunSeconds(2.7);
+    EXPECT_EQ(heights().y, -60) << "a slide that is longer than a step leaves a waiting line alone";
 
     marquee.displayTime = 0;
     for (Object* line : holder.children()) line->Destroy();
