@@ -11,9 +11,6 @@
 namespace app {
 namespace {
 
-/// The price of the local server's first amount, which can be withdrawn once a day.
-constexpr int kFirstPrice = 100'000;
-
 class Tutorial : public RewardFixture {
 protected:
     /// Earns the first amount in an earlier launch, so that this one begins with the first step.

@@ -1,5 +1,6 @@
 #include "scenes/rewards/AmountCell.h"
 
+#include "engine/core/Screen.h"
 #include "kit/index/UIFrameIndex.h"
 #include "scenes/theme/Theme.h"
 
@@ -9,15 +10,20 @@ namespace {
 using namespace theme;
 using Item = UIWithdrawCashItem;
 
-/// From the card's centre to the origin of the price line, whose place below that origin the cell sets itself.
-const Vector2 kPriceOrigin{-40, 52};
+/// From the middle of the card's lower edge to the origin of the price line, whose place below that origin the cell
+/// sets itself.
+const Vector2 kPriceOrigin{-40, 182};
+const Vector2 kLeastSize{480, 272};
+constexpr float kMostHeight = 430;
+/// From this height on, a card has room for its picture above the amount.
+constexpr float kRoomyHeight = 370;
 const Vector2 kPlateSize{424, 60};
 constexpr float kPlateCorners = 0.6f;
 constexpr float kTimesWidth = 86;
 constexpr float kPriceWidth = 250;
 constexpr float kTypeDetail = 24;
 /// The room above the price line.
-constexpr Insets kFaceInsets{28, 104, 28, 30};
+constexpr Insets kFaceInsets{28, 108, 28, 34};
 
 Text& Ink(Node parent, std::string name, float size) {
     return Label(parent, std::move(name), {}, {.size = size, .color = Item::kPlainInk});
@@ -34,14 +40,17 @@ void AddPlate(Node plates, std::string name, float y) {
 /// The amount, and below it what a commission adds.
 void AddFace(Item& item) {
     Object& face = Stretch(Column(item, "face", {.gap = 2}), kFaceInsets);
-    item.txtValue = Verbatim(Label(face, "txtValue", {}, {.size = 58, .color = Item::kValueInk}));
+    const bool roomy = AmountCellSize().y >= kRoomyHeight;
+    Object& amount = roomy ? Column(face, "amount", {.gap = 2}) : Row(face, "amount", {.gap = 14});
+    Picture(amount, "picture", "treasure/banknotes", roomy ? 140 : 84);
+    item.txtValue = Verbatim(Label(amount, "txtValue", {}, {.size = 58, .color = Item::kValueInk}));
     Object& details = Row(face, "details", {.gap = 16});
     item.ConsumeCoins = Hidden(Ink(details, "ConsumeCoins", kTypeDetail));
     item.commission = Hidden(Ink(details, "commission", kTypeDetail));
 }
 
 void AddPriceLine(Item& item) {
-    Object& line = PinCenter(Box(item, "priceLine", {}), anchor::kCenter, kPriceOrigin);
+    Object& line = PinCenter(Box(item, "priceLine", {}), anchor::kBottom, kPriceOrigin);
     item.xian = PinCenter(Box(line, "xian", {})).Add<UISwitchChild>();
     AddPlate(item.xian, "withCommission", Item::kPriceYWithCommission);
     AddPlate(item.xian, "plain", Item::kPriceY);
@@ -76,8 +85,14 @@ void AddTags(Item& item) {
 
 }  // namespace
 
+Vector2 AmountCellSize() {
+    constexpr float kRows = 3;
+    const auto spare = static_cast<float>(Screen::height() - Screen::kLeastHeight);
+    return {kLeastSize.x, std::min(kLeastSize.y + spare / kRows, kMostHeight)};
+}
+
 UIWithdrawCashItem& AmountCell(Node parent, std::string name) {
-    auto& item = Size(ChoiceCard(parent, std::move(name)), kAmountCellSize).object().Add<Item>();
+    auto& item = Size(ChoiceCard(parent, std::move(name)), AmountCellSize()).object().Add<Item>();
     AddFace(item);
     AddPriceLine(item);
     AddTags(item);

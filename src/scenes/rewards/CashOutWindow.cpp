@@ -1,3 +1,4 @@
+#include "engine/ui/layout/LayoutElement.h"
 #include "rewards/cashout/CountryCode.h"
 #include "rewards/cashout/UIRBWithdrawCash.h"
 #include "rewards/cashout/UIWithdrawCashRootWithItems.h"
@@ -12,8 +13,9 @@ using namespace theme;
 using CashPage = UIWithdrawCashRootWithItems;
 
 const Vector2 kSwitchSize{290, 88};
-/// Two tabs fill the row but for a glimpse of a third.
-const Vector2 kTabSize{440, 116};
+/// Up to two tabs share the row. With more, the third is glimpsed at its end.
+constexpr LayoutWish kTabWidth{.least = 420, .preferred = 420, .flexible = 1};
+constexpr float kTabHeight = 116;
 constexpr float kTabRowHeight = 132;
 const Vector2 kTabLogoSize{68, 68};
 
@@ -26,8 +28,8 @@ void AddCountrySwitch(CashPage& page, Node row) {
     AsButton(chip).onClick.Bind(page, &CashPage::OnButtonClickSwitch);
 }
 
-Text& Figure(Node row, std::string name, const Words& caption) {
-    Object& figure = Row(row, "figure", {.gap = 16, .align = anchor::kLeft});
+Text& Figure(Node row, std::string name, const Words& caption, Vector2 align) {
+    Object& figure = Row(row, "figure", {.gap = 16, .align = align});
     Caption(Wide(figure), "caption", caption);
     return Verbatim(Label(figure, std::move(name), {}, {.size = kTypeCaption}));
 }
@@ -42,12 +44,13 @@ void AddBalances(CashPage& page) {
 
     Divider(page.goBalanceRoot);
     Object& figures = Row(page.goBalanceRoot, "figures");
-    page.udAvailableAmount = Figure(figures, "udAvailableAmount", "balance_available");
-    page.udPendingAmount = Figure(figures, "udPendingAmount", "balance_pending");
+    page.udAvailableAmount = Figure(figures, "udAvailableAmount", "balance_available", anchor::kLeft);
+    page.udPendingAmount = Figure(figures, "udPendingAmount", "balance_pending", anchor::kRight);
 }
 
 Object& ProviderTab(Node parent) {
-    Object& card = Size(AsRow(Card(parent, "goCountryItem"), {.gap = 18, .padding = {26, 10, 26, 0}}), kTabSize);
+    Object& card = Height(AsRow(Card(parent, "goCountryItem"), {.gap = 18, .padding = {26, 10, 26, 0}}), kTabHeight);
+    card.Get<LayoutElement>()->SetWidth(kTabWidth);
     auto& tab = card.Add<CountryCode>();
     tab.select = Hidden(Frame(Layer(card, "select"), "frames/card-selected")).object();
     tab.icon = ServerImage(card, "icon", kTabLogoSize);
@@ -58,7 +61,7 @@ Object& ProviderTab(Node parent) {
 
 void AddAmounts(CashPage& page) {
     Object& column = ScrollColumn(page.goContent, "amounts");
-    page.goContent_trans = Grid(column, "goContent_trans", kAmountCellSize);
+    page.goContent_trans = Grid(column, "goContent_trans", AmountCellSize());
     page.emptyHint = EmptyHint(column.parent(), "no_amounts");
 
     UIWithdrawCashItem& cell = AmountCell(page, "goItem");
@@ -93,6 +96,7 @@ void BuildCashOutWindow(Object& shelf) {
     AddBalances(page);
     page.goContent = Tall(Column(page, "goContent", {.gap = 12}));
     page.countryGroup = ScrollRow(page.goContent, "countryGroup", kTabRowHeight);
+    page.countryGroup->Get<LayoutElement>()->SetWidth({.least = kPageBodyWidth});
     page.goCountryItem = Hidden(ProviderTab(page));
     AddAmounts(page);
     AddOrderRow(page);

@@ -88,7 +88,7 @@ void AddAmountStep(Object& step, UIGuideTutorial& window) {
     Dim(step);
     AddAdvice(step, "guide_amount_title", "guide_amount_text", 200);
 
-    Object& cellSpot = Spot(step, FirstAmount, kAmountCellSize, anchor::kCenter);
+    Object& cellSpot = Spot(step, FirstAmount, AmountCellSize(), anchor::kCenter);
     window.goCur = Stretch(AmountCell(cellSpot, "goCur")).object();
     Toggle& toggle = *window.goCur->Get<Toggle>();
     // In a group, a second tap does not let go of it.

@@ -9,6 +9,9 @@ namespace app {
 /// The whole game, and the steps by which a player earns coins in it.
 class RewardFixture : public GameFixture {
 protected:
+    /// The price of the local server's first amount, which can be withdrawn once a day.
+    static constexpr int kFirstPrice = 100'000;
+
     /// Watches the ad that has been asked for to its end.
     void WatchAd() { Play("until StandInAd; wait 5.5; tap StandInAd/btnClose; gone StandInAd"); }
     /// Earns a red bag through the gift box, and leaves it open with all its buttons.

@@ -1,0 +1,204 @@
+#include "engine/json/Json.h"
+#include "engine/store/Files.h"
+#include "engine/ui/Button.h"
+#include "foundation/i18n/I18N.h"
+#include "rewards/withdrawal/UIWithdrawRecord.h"
+#include "tests/app/support/CashFixture.h"
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class AccountForm : public CashFixture {
+protected:
+    static constexpr const char* kPhone = "11987650001";
+    static constexpr const char* kName = "Zuleica Quintanilha";
+    static constexpr const char* kDocument = "70431258899";
+
+    void OpenAndFillIn() {
+        OpenCashOut();
+        OpenForm(0, 0);
+        Fill("accountNo", kPhone);
+        Fill("fullName", kName);
+        Fill("documentId", kDocument);
+    }
+    void CloseForm() { Play("tap UIRBWithdraw/btnClose; gone UIRBWithdraw"); }
+    /// Presses the send button, and gives the request that it made.
+    JsonValue Send() {
+        Play("tap btnSend; wait 0.3");
+        return Posted(kObtainPath).at(sent_++);
+    }
+    std::string Journal() { return ReadWholeFile(driver().dataFolder() / "analytics.jsonl").value(); }
+
+private:
+    std::size_t sent_ = 0;
+};
+
+TEST_F(AccountForm, SendsWhatWasTypedAndThenShowsTheSuccessPageOnce) {
+    remote.On("/st", Script::Good(R"({"earningSwitch":1,"adConf":{},"groupLink":"https://example.org/group"})"));
+    OpenAndFillIn();
+    Play("expect payName Kite; expect phoneNum +55; expect UIRBWithdraw/rnBalanceMoney BRL 10.5");
+    CloseForm();
+    Play("tap goContent_trans/2; tap customWithdrawalAmountInput; type 7; tap btnWithdrawCash; wait 0.5");
+
+    info.udCoin = 3500;
+    Serve();
+    EXPECT_THAT(ToastsOf("tap btnSend"), ElementsAre(I18N::GetValue("Withdrawal_successful")));
+    const WithdrawalRequestData expected{2, kPhone, "", kName, "TAX", kDocument, 7, 11, 3};
+    EXPECT_THAT(Posted(kObtainPath), ElementsAre(JsonValue::Parse(ToJson(expected))));
+    EXPECT_THAT(Journal(), HasSubstr("cashRevenue_True"));
+
+    Play("gone UIRBWithdraw; until UIWithdrawSuccess; wait 0.5; tap httpsTxt");
+    EXPECT_THAT(driver().opened(), ElementsAre("https://example.org/group"));
+    Play("tap UIWithdrawSuccess/btnClose; gone UIWithdrawSuccess; expect UIRBWithdrawCash/rnBalanceCoin 3500");
+    OpenForm(0, 0);
+    CloseForm();
+    EXPECT_FALSE(Shown("UIWithdrawSuccess"));
+}
+
+TEST_F(AccountForm, AnyShownInputThatIsEmptyIsRefused) {
+    OpenAndFillIn();
+    for (const char* input : {"accountNo", "fullName", "documentId"}) {
+        Fill(input, "");
+        EXPECT_THAT(ToastsOf("tap btnSend"), ElementsAre(I18N::GetValue("verify_your_account"))) << input;
+        Fill(input, "1");
+    }
+    EXPECT_THAT(Posted(kObtainPath), IsEmpty());
+}
+
+TEST_F(AccountForm, ARefusalOrAFailureKeepsTheFormAndWhatWasTyped) {
+    OpenAndFillIn();
+    remote.On(kObtainPath, Script::Refusal("5000", "Not today"));
+    EXPECT_THAT(ToastsOf("tap btnSend"), ElementsAre("Not today", "Withdrawal fail"));
+    for (const Script::Answer& failure : {Script::Answer{.status = 500}, Script::Answer{.body = "garbled"}}) {
+        remote.On(kObtainPath, failure);
+        EXPECT_THAT(ToastsOf("tap btnSend; wait 0.5"), ElementsAre("Withdrawal fail"));
+    }
+    EXPECT_EQ(OpenWindows().back(), "UIRBWithdraw");
+    EXPECT_EQ(TextAt("accountNo"), kPhone);
+    EXPECT_EQ(Posted(kObtainPath).back(), Posted(kObtainPath).front());
+    EXPECT_THAT(Journal(), testing::AllOf(HasSubstr("cashRevenue_False"), Not(HasSubstr("cashRevenue_True"))));
+}
+
+TEST_F(AccountForm, SendsTheDocumentTypeThatIsShownAndNothingThatIsHidden) {
+    info.paymentProviders.push_back(info.paymentProviders[0]);
+    info.paymentProviders[2].inputParams.document.documentType = {{"Permit", "PERMIT"}};
+    std::swap(info.paymentProviders[1], info.paymentProviders[2]);
+    remote.On(kObtainPath, Script::Refusal("5000"));
+    OpenAndFillIn();
+    Play("tap dropdown; wait 0.2; tap dropdown/Item2; wait 0.2");
+    EXPECT_EQ(Send()["documentType"].AsText(), "PASS");
+    EXPECT_EQ(Send()["documentType"].AsText(), "PASS");
+
+    CloseForm();
+    OpenForm(0, 0);
+    Play("expect dropdown Passport");
+    EXPECT_EQ(Send()["documentType"].AsText(), "PASS");
+
+    CloseForm();
+    OpenForm(1, 0);
+    Play("expect dropdown Permit");
+    EXPECT_EQ(Send()["documentType"].AsText(), "PERMIT");
+
+    CloseForm();
+    info.paymentProviders = {info.paymentProviders[2]};
+    Play("tap BtnClose; gone UIRBWithdrawCash");
+    OpenCashOut();
+    OpenForm(0, 0);
+    EXPECT_EQ(ActiveChildren("accountTypeRoot"), 1);
+    Play("expect accountNo/hint Your e-mail; tap accountNo; type a@example.org");
+    const WithdrawalRequestData expected{1, "a@example.org", "", "", "", "", 0, 12, 4};
+    EXPECT_EQ(Send(), JsonValue::Parse(ToJson(expected)));
+}
+
+TEST_F(AccountForm, PressesWhileItWaitsOrLeavesSendNothingMore) {
+    OpenAndFillIn();
+    const Ref<Button> send = At("btnSend").Get<Button>();
+    const Ref<Button> close = At("UIRBWithdraw/btnClose").Get<Button>();
+    send->Click();
+    send->Click();
+    for (int frame = 0; frame < 30; ++frame) {
+        driver().Step();
+        send->Click();
+        if (!Posted(kObtainPath).empty()) close->Click();
+    }
+    Play("until UIWithdrawSuccess 1");
+    EXPECT_EQ(Posted(kObtainPath).size(), 1);
+    EXPECT_FALSE(Shown("httpsTxt"));
+}
+
+TEST_F(AccountForm, WithEarningOffItWaitsAndSendsNothing) {
+    OpenAndFillIn();
+    DNDataManager::Instance().Edit().aDStrategyResponseData->data->earningSwitch = 0;
+    Play("tap btnSend; wait 1.9; until UIAdLoadingTip 0");
+    EXPECT_THAT(ToastsOf("gone UIAdLoadingTip 3.2"), ElementsAre(I18N::GetValue("adErr")));
+    EXPECT_THAT(Posted(kObtainPath), IsEmpty());
+    EXPECT_TRUE(Shown("UIRBWithdraw"));
+}
+
+class Records : public CashFixture {
+protected:
+    /// Record `i` is of `i` coins.
+    static Script::Answer List(int count, int status) {
+        WithdrawalRecordListData list;
+        for (int i = 0; i < count; ++i) {
+            list.record.push_back({{i, status, i, "IDR", 0, 0, 0, "ID", 2.5f}, "2026-01-02 03:04"});
+        }
+        return Script::Good(ToJson(list));
+    }
+    void OpenRecords() { Play("tap BtnRecord; until UIWithdrawRecord; wait 0.5"); }
+    static UIWithdrawRecord& window() { return *At("UIWithdrawRecord").Get<UIWithdrawRecord>(); }
+    static int CellsShown() { return ActiveChildren("recordList/content"); }
+};
+
+TEST_F(Records, EachTabAsksForItsStatusAndTheNextOpeningStartsOnTheLastOne) {
+    remote.On(kRecordPath, {Script::Refusal("5000", "Busy"), List(3, 1), List(3, 2), List(0, 1)});
+    OpenCashOut();
+    EXPECT_THAT(ToastsOf("tap BtnRecord; wait 0.3"), ElementsAre("Busy"));
+    EXPECT_EQ(CellsShown(), 0);
+
+    Play("tap groupTab/1; wait 0.2; expect recordList/content/2/uISwitchChild Completed");
+    Play("expect recordList/content/2/money 2 = 2.5; expect content/2/country ID/IDR; expect content/2/times 03:04");
+    Play("tap groupTab/0; wait 0.2; expect recordList/content/2/uISwitchChild Reviewing");
+    Play(
+        "tap groupTab/1; wait 0.2; until recordList/emptyHint 0; tap UIWithdrawRecord/btnClose; gone UIWithdrawRecord");
+    OpenRecords();
+    EXPECT_TRUE(Shown("groupTab/1/line") && !Shown("groupTab/0/line"));
+
+    std::vector<std::int64_t> asked;
+    for (const JsonValue& request : Posted(kRecordPath)) asked.push_back(request["status"].AsInteger());
+    EXPECT_THAT(asked, ElementsAre(2, 1, 2, 1, 1));
+}
+
+TEST_F(Records, ALateAnswerForTheOtherTabDoesNotFillTheList) {
+    remote.On(kRecordPath, {List(2, 2), List(5, 1), Script::Refusal("5000")});
+    OpenCashOut();
+    OpenRecords();
+    window().groupTab->ToggleTab(1);
+    window().groupTab->ToggleTab(0);
+    Play("wait 0.3; gone UIAdLoadingTip 0");
+    EXPECT_EQ(Posted(kRecordPath).size(), 3);
+    EXPECT_EQ(CellsShown(), 2);
+}
+
+TEST_F(Records, TenThousandScrollWithOnlyTheVisibleCellsAlive) {
+    remote.On(kRecordPath, List(10'000, 2));
+    OpenCashOut();
+    OpenRecords();
+    ASSERT_EQ(window().recordList->totalCount(), 10'000);
+    for (int step = 20; step >= 0; --step) {
+        window().recordList->SetVerticalNormalizedPosition(static_cast<float>(step) / 20);
+        Play("wait 0.05");
+        ASSERT_LE(At("recordList/content").childCount(), 10);
+    }
+    const std::string last = fmt::format("recordList/content/{}", CellsShown() - 1);
+    EXPECT_EQ(TextAt(last + "/money"), "9999 = 2.5");
+    Play("tap UIWithdrawRecord/btnClose; gone UIWithdrawRecord");
+}
+
+}  // namespace
+}  // namespace app
