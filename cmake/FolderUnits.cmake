@@ -1,6 +1,6 @@
 # Most of the time that a small file takes to compile goes into headers that its neighbours include too. Compiling each
 # folder as one unit makes a clean build three times as fast; the price is that two files of one folder cannot use the
-# same private name. Switch it off for tools that want a command for each file, such as clang-tidy.
+# same private name. Switch it off for an editor that wants a command for each file.
 option(PLUM_FOLDER_UNITS "Compile the files of each folder as one unit" ON)
 
 # Sets `result` to what must be compiled for the sources that follow.
