@@ -98,6 +98,19 @@ TEST_F(Sound, MusicThatIsSwitchedOffRunsMutedAndComesBackWhereItIs) {
     EXPECT_THAT(heard, ElementsAre("game"));
 }
 
+TEST_F(Sound, AClipAsMusicNeedsTheSwitchAndStopAllEndsEverything) {
+    const SoundClipPtr track = SoundClip::Load("audio/bgm/game");
+    for (const bool open : {false, true}) {
+        audio().SetMusicOpen(open);
+        audio().PlayBGM(track);
+        EXPECT_EQ(music().playing(), open);
+    }
+    audio().Play("drop");
+    EXPECT_TRUE(audio().IsPlayingSE());
+    audio().StopAll();
+    EXPECT_FALSE(audio().IsPlayingSE() || music().playing());
+}
+
 TEST_F(Sound, AFadeOutStopsItsOwnTrackButNotTheNext) {
     audio().PlayBGM("game");
     audio().StopBGM(true, 1);
@@ -146,6 +159,8 @@ TEST_F(Sound, AControlledSourceVariesItsPitchAndFollowsTheSwitch) {
     control.multiPlay = true;
     control.Play();
     EXPECT_EQ(heard.size(), 2u);
+    control.Stop();
+    EXPECT_FALSE(source.playing());
 
     audio().SetSoundOpen(false);
     EXPECT_TRUE(source.mute());
@@ -158,7 +173,9 @@ TEST_F(Sound, AControlledSourceVariesItsPitchAndFollowsTheSwitch) {
 struct Motor : Haptics {
     void Vibrate(int milliseconds, int amplitude) override { pulses.emplace_back(milliseconds, amplitude); }
     void Play(HapticTypes type) override { types.push_back(type); }
+    void Release() override { released = true; }
 
+    bool released = false;
     std::vector<std::pair<int, int>> pulses;
     std::vector<HapticTypes> types;
 };
@@ -191,6 +208,9 @@ TEST(Vibration, NeedsBothSwitches) {
     }
     EXPECT_THAT(motor.pulses, ElementsAre(std::pair(20, 40)));
     EXPECT_THAT(motor.types, ElementsAre(HapticTypes::Warning));
+
+    vibration.object().DestroyNow();
+    EXPECT_TRUE(motor.released);
 }
 
 TEST(Vibration, DelayedAndSustainedImpactsComeOnTime) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/culture/Culture.h"
+#include "engine/net/Web.h"
 #include "engine/window/Keyboard.h"
 #include "framework/data/DownloadManager.h"
 #include "framework/data/ListAssets.h"
@@ -40,6 +41,8 @@ TEST(Models, AreMadeOnceForEachKeyAndDeletedByType) {
     Models::DeleteModel<Diary>();
     ASSERT_EQ(Models::uiModels.size(), 1u);
     EXPECT_EQ(Models::GetModel<Diary>("mine"), diary);
+    Models::DeleteAllModel();
+    EXPECT_NE(Models::GetModel<Diary>("mine"), diary);
 }
 
 TEST(ListAssets, ColourCodeIsTheSameInEveryCulture) {
@@ -66,6 +69,18 @@ TEST(Downloads, ATextArrivesOrFailsEmpty) {
         RunFrames(2);
     }
     EXPECT_THAT(results, testing::ElementsAre(std::pair(true, "hello"), std::pair(false, "")));
+}
+
+TEST(Downloads, ATextIsGivenUpAfterFiveSeconds) {
+    LoopbackServer server;
+    server.On("/", Answer{.manner = Answer::Manner::Silent});
+    Web::RunFreely();
+    std::optional<bool> arrived;
+    DownloadManager::LoadText(server.address(), [&](bool ok, const std::string& /*text*/) { arrived = ok; });
+    RunSeconds(4.9);
+    EXPECT_EQ(arrived, std::nullopt);
+    RunSeconds(0.2);
+    EXPECT_EQ(arrived, false);
 }
 
 TEST(Downloads, ATextureFailsOnAnErrorStatusAndOnWhatIsNoPicture) {

@@ -41,6 +41,7 @@ TEST(ScreenFitting, CameraBackgroundAndCanvasFollowTheScreensShape) {
         auto& scaler = MakeCanvas().GetOrAdd<CanvasScaler>();
         scaler.object().Add<CanvasScalerManager>();
         EXPECT_EQ(scaler.matchWidthOrHeight(), screen.match);
+        EXPECT_EQ(CanvasScalerManager::Instance->isMatchedHeightFull, screen.match == 1);
     }
 }
 

@@ -55,6 +55,7 @@ TEST_F(Windows, AreCopiedFromTheirTemplateOnceAndFillTheRoot) {
     original.Add<Shop>();
     manager.mTemplateList = {Object::CreateTemplate("Other"), nullptr, original};
 
+    EXPECT_EQ(manager.GetFromTemplate<Shop>(), Ref(original));
     EXPECT_FALSE(manager.OpenWindow<Unknown>(true));
     const Ref<Shop> shop = manager.GetWindow<Shop>(false);
     EXPECT_FALSE(manager.IsWindowOpen<Shop>());

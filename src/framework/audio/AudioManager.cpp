@@ -43,11 +43,11 @@ void AudioManager::OnPause(bool paused) {
     if (windows->dialogNums == 1) paused ? PauseBGM() : RemuseBGM();
 }
 
-SoundClipPtr AudioManager::LoadEffect(const std::string& fileName) const {
-    if (!canPlaySound) return nullptr;
-    SoundClipPtr clip = SoundClip::Load(PATH_SE + fileName);
-    if (!clip) Log::Warning("Audio Loaded Failed:{}", fileName);
-    return clip;
+SoundClipPtr AudioManager::LoadEffect(const std::string& fileName) {
+    if (!canPlaySound || volumeSE_ <= 0) return nullptr;
+    audioClip_ = SoundClip::Load(PATH_SE + fileName);
+    if (!audioClip_) Log::Warning("Audio Loaded Failed:{}", fileName);
+    return audioClip_;
 }
 
 void AudioManager::Play(const std::string& fileName, float volume, bool onlyOnceStay) {
@@ -71,7 +71,8 @@ void AudioManager::DelayPlayAtPoint(float delayTime, std::string fileName, Vecto
 
 void AudioManager::PlayBGM(const std::string& fileName, float volume, bool fade, float fadeTime) {
     curMusicName = fileName;
-    StartMusic(SoundClip::Load(PATH_BGM + fileName), volume, fade, fadeTime);
+    audioClip_ = SoundClip::Load(PATH_BGM + fileName);
+    StartMusic(audioClip_, volume, fade, fadeTime);
 }
 
 void AudioManager::PlayBGM(SoundClipPtr clip, float volume, bool fade, float fadeTime) {
@@ -83,11 +84,11 @@ void AudioManager::StartMusic(SoundClipPtr clip, float volume, bool fade, float 
     // The end of the last track's fade would stop this one.
     musicFade_.Kill();
     curAudioBGM->clip = std::move(clip);
-    curAudioBGM->SetVolume(fade ? 0 : volume);
+    curAudioBGM->SetVolume(fade ? 0 : volumeBGM_ * volume);
     // Muted before it starts, or its first instant would be heard.
     if (isPauseBGM_ || !canPlayMusic) curAudioBGM->SetMute(true);
     curAudioBGM->Play();
-    if (fade) FadeMusic(0, volume, fadeTime);
+    if (fade) FadeMusic(0, volumeBGM_ * volume, fadeTime);
 }
 
 void AudioManager::StopBGM(bool fade, float fadeTime) {

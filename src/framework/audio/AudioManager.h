@@ -60,10 +60,15 @@ private:
     void OnPause(bool paused) override;
 
     /// Null while sound is off, or with a warning if there is no such effect.
-    SoundClipPtr LoadEffect(const std::string& fileName) const;
+    SoundClipPtr LoadEffect(const std::string& fileName);
     void StartMusic(SoundClipPtr clip, float volume, bool fade, float fadeTime);
     Tween FadeMusic(float from, float to, float seconds);
 
+    /// The clip that was loaded last.
+    SoundClipPtr audioClip_;
+    // The music's volume is scaled by its factor; that of the effects only silences them at 0.
+    float volumeSE_ = 1;
+    float volumeBGM_ = 1;
     /// The seconds until each effect that must not overlap itself may play again.
     std::map<std::string, float> cacheTags_;
     bool isPauseBGM_ = false;

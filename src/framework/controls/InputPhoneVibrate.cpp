@@ -5,8 +5,9 @@
 namespace framework {
 
 void InputPhoneVibrate::OnFrame() {
-    const float x = Input::acceleration.x;
-    if (x - std::exchange(oldX_, x) > distance) OnPhoneVibrate();
+    newX_ = Input::acceleration.x;
+    currentDistance_ = newX_ - std::exchange(oldX_, newX_);
+    if (currentDistance_ > distance) OnPhoneVibrate();
 }
 
 }  // namespace framework

@@ -17,6 +17,8 @@ private:
     void OnFrame() override;
 
     float oldX_ = 0;
+    float newX_ = 0;
+    float currentDistance_ = 0;
 };
 
 }  // namespace framework

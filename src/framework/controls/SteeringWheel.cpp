@@ -67,11 +67,10 @@ void SteeringWheel::OnFrame() {
     if (!dragging_) return;
 
     if (touchId_ != kNoFinger) {
-        Touch touch;
-        const bool found = GetTouchByFingerId(touchId_, touch);
-        if (!touch.down) OnJoystickCancel();
+        const bool found = GetTouchByFingerId(touchId_, touch_);
+        if (!touch_.down) OnJoystickCancel();
         // A finger that has vanished without a release still gets its steering set back to 0.
-        if (found && !touch.down) return;
+        if (found && !touch_.down) return;
     }
     joysticValue_ = maxAngle > 0 ? std::clamp(-targetAngle_ / maxAngle, -1.0f, 1.0f) : 0;
     OnValueChanged(joysticValue_);

@@ -43,6 +43,8 @@ private:
     float joysticValue_ = 0;
     bool dragging_ = false;
     int touchId_ = kNoFinger;
+    /// The holding finger, as of this frame.
+    Touch touch_;
     Vector2 startPointerPos_;
     float targetAngle_ = 0;
     float shownAngle_ = 0;

@@ -73,8 +73,9 @@ float CanvasScalerManager::GetScreenRatioVertical() {
 
 void CanvasScalerManager::Wake() {
     Instance = self();
+    canvasScaler_ = object().Get<CanvasScaler>();
     if (GetScreenRatioVertical() < kWideRatio) return;
-    object().Get<CanvasScaler>()->SetMatchWidthOrHeight(1);
+    canvasScaler_->SetMatchWidthOrHeight(1);
     isMatchedHeightFull = true;
 }
 

@@ -53,6 +53,8 @@ public:
 private:
     void Wake() override;
     void OnDestroy() override;
+
+    Ref<CanvasScaler> canvasScaler_;
 };
 
 /// Lowers the top of a full-screen panel below the notch.

@@ -12,12 +12,12 @@ constexpr float kHoldSeconds = 0.25f;
 }  // namespace
 
 void UILoadingDot::Start() {
-    const Ref<Text> txt = object().Get<Text>();
-    const std::string strBase = txt->text();
-    const Sequence cycle(txt);
+    txt_ = object().Get<Text>();
+    strBase_ = txt_->text();
+    const Sequence cycle(txt_);
     for (const char* dots : {".", "..", "...", ""}) {
         cycle.AppendInterval(kChangeSeconds)
-            .AppendCallback([txt, shown = strBase + dots] { txt->SetText(shown); })
+            .AppendCallback([txt = txt_, shown = strBase_ + dots] { txt->SetText(shown); })
             .AppendInterval(kHoldSeconds);
     }
     cycle.Loops(kForever).OwnedBy(self());

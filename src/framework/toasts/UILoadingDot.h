@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "framework/Floor.h"
+
+namespace engine {
+class Text;
+}
 
 namespace framework {
 
@@ -9,6 +15,9 @@ namespace framework {
 class UILoadingDot : public Behaviour<UILoadingDot> {
 private:
     void Start() override;
+
+    Ref<Text> txt_;
+    std::string strBase_;
 };
 
 }  // namespace framework

@@ -11,17 +11,21 @@ int MovePoints::GetPointCount() const {
 
 void MovePoints::Wake() {
     for (const Ref<Object>& child : object().CopyChildren()) child->DestroyNow();
-    const std::vector<Ref<Object>> points = LayDots();
-    for (std::size_t next = 1; next < points.size(); ++next) {
-        MoveLocal(points[next - 1], points[next]->localPosition(), duration).Loops(kForever).OwnedBy(self());
+    LayDots();
+    for (std::size_t next = 1; next < points_.size(); ++next) {
+        MoveLocal(points_[next - 1], originalPositions_[next], duration).Loops(kForever).OwnedBy(self());
     }
 }
 
-std::vector<Ref<Object>> MovePoints::LayDots() {
+void MovePoints::LayDots() {
+    // A clone brings its original's lists along.
+    points_.clear();
+    originalPositions_.clear();
+
     const int count = GetPointCount();
     const Vector3 start = startPoint->position();
     const Vector3 step = Normalized(endPoint->position() - start) * pointDistance;
-    std::vector<Ref<Object>> points{startPoint};
+    AddPoint(startPoint);
     for (int i = 1; i < count; ++i) {
         Object& dot = pointPfb->Clone();
         dot.name = "Point" + std::to_string(i);
@@ -29,9 +33,13 @@ std::vector<Ref<Object>> MovePoints::LayDots() {
         dot.SetParent(object());
         // The last one only marks where the one before it slides to.
         if (i == count - 1) dot.SetActive(false);
-        points.emplace_back(dot);
+        AddPoint(dot);
     }
-    return points;
+}
+
+void MovePoints::AddPoint(Ref<Object> point) {
+    originalPositions_.push_back(point->localPosition());
+    points_.push_back(std::move(point));
 }
 
 }  // namespace framework

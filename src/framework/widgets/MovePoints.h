@@ -25,7 +25,13 @@ public:
 
 private:
     void Wake() override;
-    std::vector<Ref<Object>> LayDots();
+    void LayDots();
+    void AddPoint(Ref<Object> point);
+
+    /// `startPoint` first.
+    std::vector<Ref<Object>> points_;
+    /// Where each was laid, in its parent.
+    std::vector<Vector3> originalPositions_;
 };
 
 }  // namespace framework

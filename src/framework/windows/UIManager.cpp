@@ -124,9 +124,13 @@ bool UIManager::IsClickDelay(std::string_view key) const {
     return found != clickDelay.end() && found->second > 0;
 }
 
+void UIManager::ResetClickDelay(const std::string& key, float dt) {
+    if (clickDelay.insert_or_assign(key, dt).second) allClickKeys_.push_back(key);
+}
+
 void UIManager::RefreshClickDelay() {
-    for (auto& [key, left] : clickDelay) {
-        if (left > 0) left -= Clock::delta();
+    for (const std::string& key : allClickKeys_) {
+        if (float& left = clickDelay[key]; left > 0) left -= Clock::delta();
     }
 }
 

@@ -72,7 +72,7 @@ public:
     static bool IsTouchedUI();
 
     bool IsClickDelay(std::string_view key) const;
-    void ResetClickDelay(std::string key, float dt) { clickDelay[std::move(key)] = dt; }
+    void ResetClickDelay(const std::string& key, float dt);
     /// Counts the delays down by one frame. Whoever uses them calls it.
     void RefreshClickDelay();
 
@@ -90,6 +90,9 @@ private:
 
     Ref<Object> FindOrMake(WindowTest isWanted, bool active);
     Ref<Object> FindTemplate(WindowTest isWanted) const;
+
+    /// The keys of `clickDelay` that are counted down, oldest first.
+    std::vector<std::string> allClickKeys_;
 };
 
 }  // namespace framework
