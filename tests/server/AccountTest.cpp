@@ -7,6 +7,8 @@
 #include "server/config/DNAdConfigManager.h"
 #include "server/config/ServerSettings.h"
 #include "server/windows/UIPopScore.h"
+#include "server/windows/UIResetLogin.h"
+#include "tests/engine/support/Touches.h"
 #include "tests/server/support/ManagerFixture.h"
 
 namespace server {
@@ -31,6 +33,25 @@ TEST_F(Account, IsWrittenOnlyAfterAChangeAndAlsoOnPauseAndQuit) {
     account.SetUdCoin(2);
     Application::AnnounceQuit();
     EXPECT_THAT(Preferences::GetText(kKey), HasSubstr(R"("udCoin":2,)"));
+}
+
+TEST_F(Account, IsStoredUnderItsFixedKeysAndReadBack) {
+    account.Save();
+    const std::string stored = Preferences::GetText(kKey);
+    EXPECT_EQ(stored,
+              R"({"access_token":null,"st":0,"udCoin":0,"udAmount":0.0,"cid":"","aDStrategyResponseData":null,)"
+              R"("passLvNotShowADNum":0,"failNum_Ad":0,"resetNum_Ad":0,"isTutorial_WithDraw":false,"isRate":false,)"
+              R"("isLogin":false,"isFistLookAd":false,"fistGameTime":0,"tenjinConnectCount":0,"maxAppKey":"",)"
+              R"("topOnAppKey":"","loginRecordStrategy":false})");
+
+    SaveLogin();
+    account.SetFistGameTime(639'028'332'000'000'001);
+    account.CheckSave();
+    account.Edit() = {};
+    account.Load();
+    EXPECT_EQ(account.access_token(), "saved-token");
+    EXPECT_EQ(account.FistGameTime(), 639'028'332'000'000'001);
+    EXPECT_TRUE(account.IsEarningOn());
 }
 
 TEST_F(Account, AnUnreadableTextIsKeptAsideAndAPartialOneIsRead) {
@@ -72,6 +93,18 @@ TEST_F(Account, ARatingLightsItsStarsAndOnlyAGoodOneLeadsToTheStore) {
     }
     EXPECT_EQ(browser.opened, "market://game");
     EXPECT_TRUE(account.IsRate());
+}
+
+TEST_F(Account, TheReLoginWindowCatchesThePointerUntilItHasLeft) {
+    const auto window = UIManager::Instance->OpenWindow<UIResetLogin>(true);
+    const Object& panel = AddBox(window->object(), "panel");
+    window->Init();
+    Settle();
+    MovePointerTo(CenterOf(panel));
+    EXPECT_TRUE(DNGameManager::IsClickUI());
+    window->Close();
+    Settle();
+    EXPECT_FALSE(DNGameManager::IsClickUI());
 }
 
 TEST(DNAdConfigManager, TriesAgainUntilTheAssetIsThere) {

@@ -51,6 +51,8 @@ TEST_F(Api, ARequestCarriesTheStampedDeviceRecord) {
     EXPECT_EQ(request.headers.at("Content-Type"), "application/json;charset=utf-8");
     EXPECT_EQ(request.headers.at("Accept"), "application/json;charset=utf-8");
     EXPECT_EQ(request.headers.at("access_token"), kToken);
+    EXPECT_EQ(request.method + AesEcbDecrypt(FromBase64(request.body), kAesKey),
+              R"(POST{"scene":"START","ipInfo":null})");
     EXPECT_EQ(AesEcbDecrypt(FromBase64(request.query.at("info"), Base64Form::UrlSafe), kAesKey),
               R"({"h":0,"w":0,"dpi":0.0,"bundle":"device.bundle","vc":7,"vn":"1.2","language":"","os":"","osv":"",)"
               R"("locale":"","contype":"","androidId":"abc123","brand":"Acme","vendor":"Acme","model":"","mac":"",)"
@@ -78,6 +80,10 @@ TEST_F(Api, EachOperationHasItsMethodPathAndBody) {
     EXPECT_TRUE(Await(api.ProductReferral()));
     EXPECT_THROW(api.GetUserInfo(), NotImplementedError);
     EXPECT_THROW(api.WithdrawalOrderQuery(), NotImplementedError);
+
+    const auto login = remote.requests().at(0);
+    EXPECT_EQ(login.headers.at("Content-Length"), "0");
+    EXPECT_EQ(login.headers.at("Content-Type"), "application/json;charset=utf-8");
 
     std::vector<std::string> seen;
     for (const auto& request : remote.requests()) {
@@ -122,6 +128,36 @@ TEST_F(Api, TheTokenIsNeverSentInTheClearOrWithALineBreak) {
     ServerSettings::Current().baseUrl = "http://game.example.org";
     EXPECT_FALSE(Await(api.WithdrawalInfo()));
     EXPECT_TRUE(log.Contains("Plain http"));
+}
+
+TEST_F(Api, ARedirectToAnotherHostGoesWithoutTheToken) {
+    LoopbackServer other;
+    other.On("/moved", Good("{}"));
+    remote.On("/withdrawal/info", Answer{.status = 307, .location = other.address() + "/moved"});
+    EXPECT_TRUE(Await(api.WithdrawalInfo()));
+    EXPECT_FALSE(other.requests().at(0).headers.contains("access_token"));
+}
+
+TEST_F(Api, ForTheCashScreensABadAnswerIsNoAnswer) {
+    const std::vector<Answer> answers = BadAnswers();
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.body.substr(0, 80));
+        for (const char* path :
+             {"/user/changeCountryList", "/user/changeCountry", "/withdrawal/obtain", "/withdrawal/record"}) {
+            remote.On(path, answer);
+        }
+        const bool lacksOnlyPayload = &answer == &answers.back();
+        EXPECT_FALSE(Await(api.GetChangeCountryList()) || Await(api.WithdrawalRecord({})));
+        EXPECT_EQ(Await(api.ChangeCountry({})).has_value(), lacksOnlyPayload);
+        EXPECT_EQ(Await(api.Withdrawal({})).has_value(), lacksOnlyPayload);
+    }
+}
+
+TEST_F(Api, AnUnreadableAnswerIsLoggedWithItsPath) {
+    const LogCapture log;
+    remote.On("/withdrawal/info", Good(R"({"udCoin":"many"})"));
+    EXPECT_FALSE(Await(api.WithdrawalInfo()));
+    EXPECT_THAT(log.lines(), Contains(testing::ContainsRegex("/withdrawal/info cannot be read.*data.udCoin")));
 }
 
 TEST_F(Api, TheWaitForATokenEndsEvenWhileLoginsGoOn) {
@@ -175,12 +211,24 @@ TEST(TextCipher, HandlesEmptyTextsAndBothForms) {
     EXPECT_EQ(DeviceInfo::AesEncrypt("", kKey, false) + DeviceInfo::AesEncrypt("text", "", false), "");
     EXPECT_EQ(DeviceInfo::UrlEncode("ab"), "YWI");
     EXPECT_FALSE(DeviceInfo::UrlEncode("") || DeviceInfo::UrlDecode(""));
+    EXPECT_EQ(HttpRequest::GetMD5_32(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 TEST(DNGameManager, MeasuresAPath) {
     const std::vector<Vector3> path = {{0, 0, 0}, {3, 4, 0}, {3, 4, 12}};
     EXPECT_EQ(DNGameManager::CalculateTotalLength(path), 17);
     EXPECT_EQ(DNGameManager::CalculateTotalLength({}), 0);
+}
+
+TEST(DNGameManager, HasAnIdAndALogLineForAnyDevice) {
+    EXPECT_EQ(DNGameManager::GetAdvertisingId(), "DEFAULT");
+    EXPECT_THAT(DNGameManager::getGUID(), MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+
+    const LogCapture log;
+    DNGameManager::LogData("type", "address", "[1]");
+    Http::LogData("type", "address", true);
+    EXPECT_THAT(log.lines(),
+                ElementsAre(R"("type": {"url":"address","data":[1]})", R"("type": {"url":"address","data":True})"));
 }
 
 TEST(DateTimeExtend, ConvertsLocalTimeAndRoundsHalvesToEven) {

@@ -17,6 +17,11 @@ constexpr const char* kTwentyThousandPixels =
     "iVBORw0KGgoAAAANSUhEUgAATiAAAAABCAAAAAAe38FSAAAAKklEQVR42u3BMQEAAADCoPVPbQ0PoAAAAAAAAAAAAAAAAAAAAAAAAAC4ME4hAAGT4l"
     "qRAAAAAElFTkSuQmCC";
 
+// Black, two pixels by one.
+constexpr const char* kJpeg =
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAP//////////////////////////////////////////////////////////////////////////"
+    "////////////wAALCAABAAIBAREA/8QAFAABAAAAAAAAAAAAAAAAAAAAA//EABQQAQAAAAAAAAAAAAAAAAAAAAD/2gAIAQEAAD8AN//Z";
+
 class Icons : public ServerFixture {
 protected:
     Icons() { remote.On("/icon", Answer{.body = FromBase64(kTwoPixels)}); }
@@ -35,6 +40,7 @@ TEST_F(Icons, ACountryKeepsEachLogoOnceBesideItsFlag) {
     manager->StartLoadCountryIconPay(icon + "?other", "BR");
     Settle();
     EXPECT_FALSE(manager->spList.at("BR").sprite);
+    remote.On("/icon", Answer{.body = FromBase64(kJpeg)});
     manager->StartLoadCountryIcon(icon, "BR", note);
     Settle();
     EXPECT_THAT(widths, ElementsAre(2, 2, 2));

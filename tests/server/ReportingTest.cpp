@@ -74,8 +74,10 @@ TEST_F(Reporting, MilestonesAndLevelsReachOnlyTheLog) {
     GameDotManager::I().LevelStart(6);
     GameDotManager::I().LevelFail(998);
     GameDotManager::I().LevelComplete(999);
+    GameDotManager::I().SetPlayerLevel(4);
     EXPECT_THAT(log.lines(), ElementsAre(EndsWith("AdReward_Tenjin1次"), EndsWith("AdReward_Tenjin5次"),
-                                         EndsWith("levelStart : Level007"), EndsWith("levelFail : Level999")));
+                                         EndsWith("levelStart : Level007"), EndsWith("levelFail : Level999"),
+                                         EndsWith("setPlayerLevel : 4")));
     EXPECT_THAT(analytics.events, IsEmpty());
 }
 
@@ -108,6 +110,47 @@ TEST_F(Reporting, MoneyEventsHaveTheReceiversKeys) {
         R"("Ad_Revenue":{"country_Code":"BR","revenue":0.01,"ad_UnitId":"unit","ad_Format":"INTER",)"
         R"("ad_Source":"MAX","networkName":"net","placement":"place"},)"
         R"("RewardCoin":{"country_Code":"BR","ad_Format":"INTER","ad_Source":"MAX","networkName":"net","coinNum":3}})");
+}
+
+TEST_F(Reporting, AReporterEndsFiveSecondsAfterItsLastWord) {
+    manager->tenjinProperties["site_id"] = "s";
+    const Task<> known = manager->Site_IdAsync();
+    const Task<> unknown = manager->Advertising_id();
+    RunSeconds(4.9);
+    EXPECT_TRUE(known.running());
+    RunSeconds(15);
+    EXPECT_TRUE(known.done());
+    EXPECT_EQ(analytics.user.ToText(), R"({"site_id":"s"})");
+    RunSeconds(5);
+    EXPECT_EQ(analytics.user["advertising_id"], "unKnow");
+    EXPECT_TRUE(unknown.running());
+    RunSeconds(0.3);
+    EXPECT_TRUE(unknown.done());
+}
+
+TEST_F(Reporting, TheClientIsSetUpForThePlayerBeforeAnyEvent) {
+    struct NotedClient : AnalyticsClient {
+        void Init(const std::string& project, const std::string& receiver) override {
+            steps.push_back(project + " " + receiver);
+        }
+        void SetDistinctId(const std::string& id) override { steps.push_back(id); }
+        void LogIn(const std::string& account) override { steps.push_back(account); }
+        void SetSuperProperties(const Properties& all) override { steps.push_back(JsonValue(all).ToText()); }
+        void EnableAutomaticEvents(int mask) override { steps.push_back(std::to_string(mask)); }
+        void SetUserProperties(const Properties& all) override { steps.push_back(JsonValue(all).ToText()); }
+        std::vector<std::string> steps;
+    };
+    const auto& noted = AnalyticsClient::Install<NotedClient>();
+    config.appID = "project";
+    config.serverURL = "receiver";
+    account.deviceInfo = device;
+    tracker->Init();
+    EXPECT_THAT(
+        noted.steps,
+        ElementsAre("project receiver", "abc123", "plum@abc123",
+                    R"({"channel":"ta","age":1,"isSuccess":true,"birthday":"2026-01-01 03:00:00.000",)"
+                    R"("object":{"key":"value"},"object_arr":[{"key":"value"}],"arr":["value"],"appcode":"plum"})",
+                    "51", R"({"appcode":"plum"})"));
 }
 
 }  // namespace

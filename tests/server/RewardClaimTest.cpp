@@ -63,8 +63,10 @@ TEST_F(RewardClaim, WithEarningOffItOnlyAnswersYes) {
 }
 
 TEST_F(RewardClaim, EveryFailureTellsWhoeverWaits) {
-    for (const Answer& answer : {Answer{.status = 500}, Answer{.body = "?"}, Good("null"), Good(R"({"udCoin":1})"),
-                                 Refusal("5000", "Too fast")}) {
+    std::vector<Answer> answers = BadAnswers();
+    answers.insert(answers.end(), {Answer{.status = 500}, Good(R"({"udCoin":1})"), Refusal("5000", "Too fast")});
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.body.substr(0, 80));
         remote.On("/reward/imp", answer);
         Claim();
         EXPECT_THAT(calls, ElementsAre("game false", "request false -"));

@@ -1,6 +1,5 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
 #include "engine/net/Web.h"
 #include "engine/store/Preferences.h"
@@ -31,22 +30,6 @@ protected:
         EXPECT_FALSE(account.IsLogin());
         EXPECT_THAT(account.adConf().TOPON_ID.REWARDED_VIDEO.value(), ElementsAre("p3vy8gt6jmwu2e"));
         EXPECT_EQ(analytics.events.back(), "LoginFail");
-    }
-
-    /// Whatever a broken or hostile server might send in place of an answer.
-    static std::vector<Answer> BadAnswers() {
-        return {{},
-                {.body = "-1"},
-                {.body = "<html>?"},
-                {.body = ToBase64(AesEcbEncrypt(R"({"code":"2000"})", "another key of 24 bytes."))},
-                {.manner = Answer::Manner::Endless},
-                Encrypted(R"({"code":"20)"),
-                Encrypted("null"),
-                Encrypted("[]"),
-                Encrypted(std::string(100'000, '[')),
-                Encrypted(R"({"code":2000,"data":{}})"),
-                Good("7"),
-                Good("null")};
     }
 };
 
@@ -160,6 +143,15 @@ TEST_F(StartUp, NoBadLaterAnswerStopsItOrTouchesTheAccount) {
     }
 }
 
+TEST_F(StartUp, AFirstLoginWhoseStrategyFailsGoesOnWithoutOne) {
+    remote.On("/st", Answer{.status = 502});
+    Launch();
+    EXPECT_TRUE(manager->isStartGame && account.IsLogin());
+    EXPECT_FALSE(manager->earningSwitch || manager->isDsaSw || account.aDStrategyResponseData());
+    EXPECT_THAT(calls, ElementsAre("money", "start ads", "withdrawal"));
+    EXPECT_THAT(analytics.events, Not(Contains("ServerSt")));
+}
+
 TEST_F(StartUp, AnErrorOnTheWayCountsAsAFailedLogin) {
     struct BrokenAds : AdsPort {
         void Init() override { throw std::runtime_error("broken"); }
@@ -192,6 +184,7 @@ TEST_F(StartUp, AnEmulatorEarnsNothingEvenWithTheTestStrategy) {
     EXPECT_TRUE(manager->isDsaSw);
     EXPECT_EQ(account.MaxAppKey(), "test-key");
     EXPECT_THAT(account.adConf().MAX_ID.SPLASH, ElementsAre("open"));
+    EXPECT_FALSE(account.adConf().MAX_ID.REWARDED_VIDEO || account.adConf().TOPON_ID.INTERSTITIAL) << "left empty";
     EXPECT_EQ(Stored()["aDStrategyResponseData"]["data"]["earningSwitch"], 0);
 }
 
@@ -206,6 +199,16 @@ TEST_F(StartUp, ExpiredAnswersStartOneReLoginForWhichCallsWait) {
     EXPECT_FALSE(remote.requests("/user/login").back().headers.contains("access_token"));
     EXPECT_EQ(remote.requests("/withdrawal/info").back().headers.at("access_token"), "second");
     EXPECT_EQ(account.udCoin(), 100);
+}
+
+TEST_F(StartUp, AReturningPlayersExpiredTokenIsReplacedOnTheWay) {
+    SaveLogin();
+    remote.On("/st", Refusal("4001"));
+    Launch();
+    EXPECT_EQ(remote.requests("/st").at(0).headers.at("access_token"), "saved-token");
+    EXPECT_EQ(remote.requests("/withdrawal/info").at(0).headers.at("access_token"), kToken);
+    EXPECT_EQ(Stored()["access_token"], kToken);
+    EXPECT_TRUE(manager->earningSwitch) << "the saved strategy stays";
 }
 
 TEST_F(StartUp, AReLoginGivesUpAfterTenTriesAndSoDoTheCallsThatWait) {

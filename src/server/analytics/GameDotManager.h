@@ -24,6 +24,9 @@ public:
 
 private:
     static void ReportLevel(std::string_view what, int level);
+
+    /// Stays clear, since no event is ever held back for sending.
+    [[maybe_unused]] bool isDirty_ = false;
 };
 
 }  // namespace server

@@ -1,13 +1,11 @@
 // Learning where the installation came from, and passing that on to analytics.
 #include <algorithm>
-#include <array>
 
 #include <fmt/ranges.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/culture/FormatText.h"
-#include "platform/AttributionClient.h"
 #include "server/account/DNDataManager.h"
 #include "server/analytics/GameDotManager.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
@@ -17,25 +15,9 @@
 namespace server {
 namespace {
 
-/// After each connect that an installation may make in its life.
-constexpr std::array<float, 6> kConnectWaitSeconds = {10, 10, 10, 30, 30, 30};
-constexpr std::array kViewMilestones = {1, 5, 10, 15, 20, 30};
+constexpr float kMillisecondsPerSecond = 1000;
 constexpr int kReportTries = 5;
 constexpr float kReportWaitSeconds = 5;
-
-void PrepareClient() {
-    AttributionClient::Current().SetApiKey(DNAdConfigManager::Instance().TenjinAPIKey());
-    AttributionClient::Current().SetAppStore(AttributionClient::AppStore::GooglePlay);
-}
-
-bool MayConnect() {
-    return static_cast<std::size_t>(DNDataManager::Instance().TenjinConnectCount()) < kConnectWaitSeconds.size();
-}
-
-void Connect() {
-    AttributionClient::Current().Connect();
-    DNDataManager::Instance().SetTenjinConnectCount(DNDataManager::Instance().TenjinConnectCount() + 1);
-}
 
 void SetUserProperty(const std::string& key, const std::string& value) {
     AnalyticsClient::Current().SetUserProperties({{key, value}});
@@ -64,14 +46,30 @@ void DNGameManager::StartReported() {
 }
 
 void DNGameManager::ResumeAttribution() {
-    PrepareClient();
+    ObtainClient();
     SubscribeImpressions();
     if (MayConnect()) Connect();
 }
 
 void DNGameManager::TenjinConnect() {
-    PrepareClient();
+    ObtainClient();
     Connect();
+}
+
+void DNGameManager::ObtainClient() {
+    instanceTenjin = &AttributionClient::Current();
+    instanceTenjin->SetApiKey(DNAdConfigManager::Instance().TenjinAPIKey());
+    instanceTenjin->SetAppStore(AttributionClient::AppStore::GooglePlay);
+}
+
+bool DNGameManager::MayConnect() const {
+    return instanceTenjin &&
+           static_cast<std::size_t>(DNDataManager::Instance().TenjinConnectCount()) < tenjinDelayList_.size();
+}
+
+void DNGameManager::Connect() {
+    instanceTenjin->Connect();
+    DNDataManager::Instance().SetTenjinConnectCount(DNDataManager::Instance().TenjinConnectCount() + 1);
 }
 
 void DNGameManager::EventTa() {
@@ -93,10 +91,10 @@ void DNGameManager::EventTa() {
 }
 
 void DNGameManager::SubscribeImpressions() {
-    auto& client = AttributionClient::Current();
-    client.SubscribeMaxImpressions();
-    client.SubscribeTopOnImpressions();
-    client.RequestInfo(
+    if (!instanceTenjin) return;
+    instanceTenjin->SubscribeMaxImpressions();
+    instanceTenjin->SubscribeTopOnImpressions();
+    instanceTenjin->RequestInfo(
         [](AttributionClient::Info info) { MainQueue::Post([info = std::move(info)] { OnAttributionInfo(info); }); });
 }
 
@@ -104,9 +102,9 @@ Task<> DNGameManager::GetAttributionInfo() {
     if (std::exchange(isTenJinConnecting_, true)) co_return;
     Log::Info("tenjin信息上报数数的数据开始");
     while (!tenjinProperties.contains("ad_network") && MayConnect()) {
-        const float wait = kConnectWaitSeconds.at(DNDataManager::Instance().TenjinConnectCount());
+        const int wait = tenjinDelayList_.at(DNDataManager::Instance().TenjinConnectCount());
         Connect();
-        co_await Seconds(wait);
+        co_await Seconds(static_cast<float>(wait) / kMillisecondsPerSecond);
     }
     isTenJinConnecting_ = false;
     Log::Info("tenjin信息上报数数的数据+  {}", tenjinProperties.size());
@@ -121,10 +119,10 @@ Task<> DNGameManager::GetAttributionInfo() {
 
 Task<> DNGameManager::ReportAttribution(std::string key) {
     IsVPNAndEmulator();
-    for (int attempt = 1;; ++attempt) {
-        if (tenjinProperties.contains(key)) co_return SetUserProperty(key, tenjinProperties[key]);
-        if (attempt > kReportTries) co_return;
-        if (attempt == kReportTries) SetUserProperty(key, "unKnow");
+    bool known = false;
+    for (int attempt = 1; attempt <= kReportTries && !known; ++attempt) {
+        known = tenjinProperties.contains(key);
+        if (known || attempt == kReportTries) SetUserProperty(key, known ? tenjinProperties[key] : "unKnow");
         co_await Seconds(kReportWaitSeconds);
     }
 }
@@ -136,7 +134,7 @@ bool DNGameManager::IsVPNAndEmulator() {
 
 void DNGameManager::AdRewardTenjin() {
     if (!DNDataManager::Instance().IsFistLookAd()) return;
-    if (std::ranges::count(kViewMilestones, ++adRewardTenjin) == 0) return;
+    if (std::ranges::count(adRewardTenjinList, ++adRewardTenjin) == 0) return;
     const std::string event = fmt::format("{}{}次", GameDot::AdReward_Tenjin, adRewardTenjin);
     Log::Info("上报Tenjin奖励广告次数  {}", event);
     GameDotManager::I().CustomerEvent(event);

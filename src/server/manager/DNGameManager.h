@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/render/Sprite.h"
+#include "platform/AttributionClient.h"
 #include "server/api/IHttpWrapper.h"
 
 namespace server {
@@ -103,6 +104,10 @@ public:
     /// restart.
     void ResetADInit();
 
+    // The saved app keys, as the last comparison found them.
+    std::string maxkey;
+    std::string topOnAppKey;
+
     // RewardClaim.cpp
 
     /// Claims `rewardRequestData`, shows the grant, and answers the screen that asked for the ad once the popup has
@@ -142,7 +147,11 @@ public:
     Task<> Advertising_id() { return ReportAttribution("advertising_id"); }
     static bool IsVPNAndEmulator();
 
+    /// Null until attribution has started in this launch.
+    AttributionClient* instanceTenjin = nullptr;
     std::map<std::string, std::string> tenjinProperties;
+    /// The counts of `adRewardTenjin` that are milestones.
+    std::vector<int> adRewardTenjinList = {1, 5, 10, 15, 20, 30};
     /// Rewarded views of this launch.
     int adRewardTenjin = 0;
 
@@ -160,6 +169,9 @@ public:
     std::map<std::string, SpriteData> spList;
     /// By product title.
     std::map<std::string, Sprite> proList;
+    // No loader fills these two.
+    std::map<std::string, SpriteData> SpriteDataList;
+    SpriteData spriteData;
 
 private:
     void Wake() override;
@@ -172,12 +184,20 @@ private:
     void StartWithoutLogin();
     static ADStrategyResponseData FallbackStrategy();
     void ResumeAttribution();
+    void ObtainClient();
+    bool MayConnect() const;
+    void Connect();
     Task<> ReportAttribution(std::string key);
+    Task<> LoadCountryIconPay(std::string iconURL, std::string countryCode, IconCallback action);
+    Task<> LoadLoadCountryIcon(std::string iconURL, std::string countryCode, IconCallback action);
+    Task<> LoadLoadProductIcon(std::string iconURL, std::string productCode, IconCallback action);
 
     LoginResponseData loginResponseData_;
     RewardResponseData rewardResponseData_;
     bool isResetLoging_ = false;
     bool isTenJinConnecting_ = false;
+    /// The milliseconds to wait after each of the connects that an installation may make in its life.
+    std::vector<int> tenjinDelayList_ = {10000, 10000, 10000, 30000, 30000, 30000};
 };
 
 }  // namespace server

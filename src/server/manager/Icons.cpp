@@ -19,6 +19,18 @@ void Tell(const DNGameManager::IconCallback& action, const Sprite& sprite) {
 }  // namespace
 
 Task<> DNGameManager::StartLoadCountryIconPay(std::string iconURL, std::string countryCode, IconCallback action) {
+    return StartRoutine(LoadCountryIconPay(std::move(iconURL), std::move(countryCode), std::move(action)));
+}
+
+Task<> DNGameManager::StartLoadCountryIcon(std::string iconURL, std::string countryCode, IconCallback action) {
+    return StartRoutine(LoadLoadCountryIcon(std::move(iconURL), std::move(countryCode), std::move(action)));
+}
+
+Task<> DNGameManager::StartLoadProductIcon(std::string iconURL, std::string productCode, IconCallback action) {
+    return StartRoutine(LoadLoadProductIcon(std::move(iconURL), std::move(productCode), std::move(action)));
+}
+
+Task<> DNGameManager::LoadCountryIconPay(std::string iconURL, std::string countryCode, IconCallback action) {
     const bool cached = spList.contains(countryCode) && spList[countryCode].payByAddress.contains(iconURL);
     const Sprite logo = co_await Download(iconURL, "wechat", cached);
     Tell(action, logo);
@@ -27,13 +39,13 @@ Task<> DNGameManager::StartLoadCountryIconPay(std::string iconURL, std::string c
     if (country.payByAddress.emplace(iconURL, logo).second) country.spritePay.push_back(logo);
 }
 
-Task<> DNGameManager::StartLoadCountryIcon(std::string iconURL, std::string countryCode, IconCallback action) {
+Task<> DNGameManager::LoadLoadCountryIcon(std::string iconURL, std::string countryCode, IconCallback action) {
     const Sprite flag = co_await Download(iconURL, "Switchicon", spList.contains(countryCode));
     Tell(action, flag);
     if (flag) spList[countryCode].sprite = flag;
 }
 
-Task<> DNGameManager::StartLoadProductIcon(std::string iconURL, std::string productCode, IconCallback action) {
+Task<> DNGameManager::LoadLoadProductIcon(std::string iconURL, std::string productCode, IconCallback action) {
     const Sprite icon = co_await Download(iconURL, "product", proList.contains(productCode));
     if (icon) proList[productCode] = icon;
     Tell(action, icon);

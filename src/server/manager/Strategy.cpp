@@ -12,13 +12,19 @@
 namespace server {
 namespace {
 
+/// A list that the configuration leaves empty is absent, and so withdraws no loaded ad.
+std::optional<AdIds::List> UnlessEmpty(const AdIds::List& ids) {
+    return ids.empty() ? std::nullopt : std::optional(ids);
+}
+
 ADStrategyResponseData TestStrategy() {
     auto& config = DNAdConfigManager::Instance();
     const AdConf networks{.MAX_ID = {.BANNER = config.maxBannerAd(),
-                                     .REWARDED_VIDEO = config.maxRewardAd(),
-                                     .INTERSTITIAL = config.maxInterAd(),
+                                     .REWARDED_VIDEO = UnlessEmpty(config.maxRewardAd()),
+                                     .INTERSTITIAL = UnlessEmpty(config.maxInterAd()),
                                      .SPLASH = config.maxOpenAd()},
-                          .TOPON_ID = {.REWARDED_VIDEO = config.TopOnReward(), .INTERSTITIAL = config.TopOnInter()},
+                          .TOPON_ID = {.REWARDED_VIDEO = UnlessEmpty(config.TopOnReward()),
+                                       .INTERSTITIAL = UnlessEmpty(config.TopOnInter())},
                           .maxAppKey = config.maxKey(),
                           .topOnAppKey = config.TopOnKey(),
                           .topOnAppId = config.TopOnId()};
@@ -61,7 +67,8 @@ Task<> DNGameManager::ADStrategy(ADStrategyRequestData data) {
     account.SetADStrategyResponseData(test ? TestStrategy() : *answer);
     ResetADInit();
     if (test) Log::Info("请求策略客户端固定  {}", account.strategy().earningSwitch);
-    if (account.deviceInfo && account.deviceInfo->emulator) account.Edit().aDStrategyResponseData->data->earningSwitch = 0;
+    if (account.deviceInfo && account.deviceInfo->emulator)
+        account.Edit().aDStrategyResponseData->data->earningSwitch = 0;
 
     Log::Info("请求策略aDStrategyResponseData{}", account.strategy().earningSwitch);
     earningSwitch = account.IsEarningOn();
@@ -79,9 +86,15 @@ void DNGameManager::ResetADInit() {
     const AdConf fresh = account.adConf();
     const bool compare = account.IsLogin() && !account.LoginRecordStrategy();
 
-    if (compare) CompareAppKeys(account.MaxAppKey(), fresh.maxAppKey, "maxAppKey", "maxkey", &AdsPort::MaxInitOpenAd);
+    if (compare) {
+        maxkey = account.MaxAppKey();
+        CompareAppKeys(maxkey, fresh.maxAppKey, "maxAppKey", "maxkey", &AdsPort::MaxInitOpenAd);
+    }
     account.SetMaxAppKey(fresh.maxAppKey);
-    if (compare) CompareAppKeys(account.TopOnAppKey(), fresh.topOnAppKey, "topOnAppKey", "topOnAppKey", &AdsPort::TopOnInit);
+    if (compare) {
+        topOnAppKey = account.TopOnAppKey();
+        CompareAppKeys(topOnAppKey, fresh.topOnAppKey, "topOnAppKey", "topOnAppKey", &AdsPort::TopOnInit);
+    }
     account.SetTopOnAppKey(fresh.topOnAppKey);
 }
 

@@ -14,6 +14,7 @@
 #include "server/DNEvents.h"
 #include "server/windows/UIPopProhibit.h"
 #include "server/windows/UIPopScore.h"
+#include "server/windows/UIResetLogin.h"
 #include "server/windows/UIRestartAPP.h"
 #include "tests/engine/support/Touches.h"
 
@@ -101,6 +102,7 @@ ManagerFixture::ManagerFixture() : canvas(engine::test::MakeCanvas()) {
     auto& windows = canvas->AddChild("windows").Add<UIManager>();
     AddTemplate<UIAdLoadingTip>(windows);
     AddTemplate<UIPopProhibit>(windows);
+    AddTemplate<UIResetLogin>(windows);
     AddTemplate<UIRestartAPP>(windows).object().AddChild("btnGain").Add<Button>();
     AddStars(AddTemplate<UIPopScore>(windows));
     AddToasts(canvas->AddChild("toasts"));

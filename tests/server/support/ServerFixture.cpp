@@ -53,6 +53,21 @@ ServerFixture::Answer ServerFixture::Strategy(std::string_view maxAppKey, std::s
                             maxAppKey, topOnAppKey));
 }
 
+std::vector<ServerFixture::Answer> ServerFixture::BadAnswers() {
+    return {{},
+            {.body = "-1"},
+            {.body = "<html>?"},
+            {.body = ToBase64(AesEcbEncrypt(R"({"code":"2000"})", "another key of 24 bytes."))},
+            {.manner = Answer::Manner::Endless},
+            Encrypted(R"({"code":"20)"),
+            Encrypted("null"),
+            Encrypted("[]"),
+            Encrypted(std::string(100'000, '[')),
+            Encrypted(R"({"code":2000,"data":{}})"),
+            Good("7"),
+            Good("null")};
+}
+
 std::vector<JsonValue> ServerFixture::Posted(const std::string& path) const {
     std::vector<JsonValue> bodies;
     for (const auto& request : remote.requests(path)) {

@@ -46,6 +46,8 @@ public:
     static Answer Refusal(std::string_view code, std::string_view notice = {});
     /// A good strategy with both switches on.
     static Answer Strategy(std::string_view maxAppKey, std::string_view topOnAppKey);
+    /// Whatever a broken or hostile server might send in place of an answer. The last lacks only its payload.
+    static std::vector<Answer> BadAnswers();
 
 protected:
     ServerFixture();
