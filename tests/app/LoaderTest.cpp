@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/store/Files.h"
+#include "engine/text/Lettering.h"
 #include "engine/ui/Image.h"
+#include "server/config/ServerSettings.h"
 #include "server/manager/DNGameManager.h"
 #include "tests/app/support/GameFixture.h"
 #include "tests/server/support/ServerFixture.h"
@@ -95,6 +97,31 @@ TEST_F(Loader, TheLogConsoleStartsCollapsedAndGoesAlongIntoTheGame) {
     Play("tap btnLog; wait 0.1");
     EXPECT_THAT(TextAt("logPanel"), HasSubstr("<b>marker</b>"));
     Play("tap btnLog; gone logPanel 0.1");
+}
+
+TEST_F(Loader, TheDebugLogHoldsNoSecretFromTheLoginToAGrant) {
+    const engine::test::LogCapture log;
+    LaunchToBoard(
+        R"({"DNAdConfig": {"Debug": true, "APIKey": "attribution-key"}, "device": {"model": "plain-model"}})");
+    Play("place 999 0 -2; until UIPopBoxAd; wait 0.5; tap UIPopBoxAd/btnAd; wait 3.1; tap StandInAd/btnClose; wait 2");
+    ASSERT_TRUE(log.Contains("获得奖励"));
+
+    const auto& account = DNDataManager::Instance();
+    const auto& settings = ServerSettings::Current();
+    for (const std::string& secret :
+         {account.access_token().value(), account.MaxAppKey(), account.TopOnAppKey(), settings.aesKey,
+          settings.signConstant, std::string("attribution-key"), std::string("plain-model")}) {
+        EXPECT_THAT(log.lines(), testing::Each(testing::Not(HasSubstr(secret))));
+    }
+}
+
+TEST_F(Loader, ANoticeOfAnyLengthIsNoObstacle) {
+    engine::test::LoopbackServer remote;
+    remote.On("/user/login", ServerFixture::Refusal("5000", std::string(1 << 20, 'x')));
+    LaunchAgainst(remote);
+    Play("until UIRBMsgTip");
+    EXPECT_EQ(TextAt("UIRBMsgTip").size(), Lettering::kMostCharacters);
+    Play("until UIGameMain");
 }
 
 }  // namespace

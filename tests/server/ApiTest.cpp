@@ -153,6 +153,12 @@ TEST_F(Api, ForTheCashScreensABadAnswerIsNoAnswer) {
     }
 }
 
+TEST_F(Api, YearsOfWithdrawalsStillFitOneAnswer) {
+    const WithdrawalRecordListData years{std::vector<WithdrawalRecordData>(10'000)};
+    remote.On("/withdrawal/record", Good(ToJson(years)));
+    EXPECT_EQ(Await(api.WithdrawalRecord({})).value().data->record.size(), years.record.size());
+}
+
 TEST_F(Api, AnUnreadableAnswerIsLoggedWithItsPath) {
     const LogCapture log;
     remote.On("/withdrawal/info", Good(R"({"udCoin":"many"})"));

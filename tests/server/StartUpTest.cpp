@@ -143,6 +143,14 @@ TEST_F(StartUp, NoBadLaterAnswerStopsItOrTouchesTheAccount) {
     }
 }
 
+TEST_F(StartUp, AFloodOfProductsIsNoAnswer) {
+    std::string flood = R"({"products":[{})";
+    for (int i = 0; i < 1'000'000; ++i) flood += ",{}";
+    remote.On("/common/productReferral/get", Good(flood + "]}"));
+    Launch();
+    EXPECT_FALSE(manager->productDataList);
+}
+
 TEST_F(StartUp, AFirstLoginWhoseStrategyFailsGoesOnWithoutOne) {
     remote.On("/st", Answer{.status = 502});
     Launch();

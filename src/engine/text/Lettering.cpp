@@ -1,8 +1,11 @@
 #include "engine/text/Lettering.h"
 
+#include "engine/culture/Strings.h"
+
 namespace engine {
 
 void Lettering::SetText(std::string_view text) {
+    if (text.size() > kMostCharacters) text = FirstCharacters(text, kMostCharacters);
     if (text == text_) return;
     text_ = text;
     Invalidate();

@@ -11,7 +11,11 @@ namespace engine {
 /// Setting a property to the value it has costs nothing.
 class Lettering {
 public:
+    /// More than any screen can show. A text may come from a server, which must not decide how long a frame takes.
+    static constexpr std::size_t kMostCharacters = 32768;
+
     const std::string& text() const { return text_; }
+    /// Keeps no more than `kMostCharacters`.
     void SetText(std::string_view text);
 
     const TextStyle& style() const { return style_; }

@@ -15,6 +15,10 @@ namespace {
 
 /// Twice what the four attempts of a login can take.
 constexpr double kTokenWaitSeconds = 120;
+// An entry of a list costs three bytes to send and may cost a cell and a download here, so an answer's values are
+// bounded too. Only the records of withdrawals grow with use, and their list makes no more cells than it shows.
+constexpr int kMostValues = 20'000;
+constexpr int kMostRecordValues = 1'000'000;
 
 bool IsSecret(const std::string& name) {
     return name == "accessToken" || name.ends_with("AppKey");
@@ -49,6 +53,7 @@ struct HttpRequest::Call {
     bool needsToken = true;
     bool needsData = true;
     bool logged = true;
+    int mostValues = kMostValues;
 };
 
 HttpRequest& HttpRequest::I() {
@@ -108,6 +113,7 @@ std::optional<Response> HttpRequest::Read(const Call& call, const std::string& a
     if (answer == Http::kFailure) return returnData;
     try {
         const std::string text = DeviceInfo::AesDecrypt(answer, aesKey());
+        if (std::ranges::count(text, ',') >= call.mostValues) throw JsonError("too many values");
         std::optional<Response> record = FromJson<Response>(text);
         if (!record) return record;
         if (call.logged && Log::enabled()) Log::Info("{}", WithoutSecrets(JsonValue::Parse(text)).ToText());
@@ -175,7 +181,8 @@ Reply<ChangeCountryResponseListData> HttpRequest::GetChangeCountryList(
 }
 
 Reply<ChangeCountryResponseData> HttpRequest::ChangeCountry(const ChangeCountryRequestData& data) {
-    return Ask<ChangeCountryResponseData>({.path = "/user/changeCountry", .body = ToJson(data), .needsData = false}, {});
+    return Ask<ChangeCountryResponseData>({.path = "/user/changeCountry", .body = ToJson(data), .needsData = false},
+                                          {});
 }
 
 Reply<RewardResponseData> HttpRequest::Reward(const RewardRequestData& data,
@@ -190,7 +197,8 @@ Reply<WithdrawalResponseData> HttpRequest::Withdrawal(const WithdrawalRequestDat
 
 Reply<WithdrawalRecordResponseData> HttpRequest::WithdrawalRecord(
     const WithdrawalRecordRequestData& data, std::optional<WithdrawalRecordResponseData> returnData) {
-    return Ask({.path = "/withdrawal/record", .body = ToJson(data)}, std::move(returnData));
+    return Ask({.path = "/withdrawal/record", .body = ToJson(data), .mostValues = kMostRecordValues},
+               std::move(returnData));
 }
 
 Reply<WithdrawalInfoResponseData> HttpRequest::WithdrawalInfo(std::optional<WithdrawalInfoResponseData> returnData) {
