@@ -8,6 +8,7 @@
 #include "engine/audio/Speaker.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/window/Window.h"
 #include "standins/device/DesktopBrowser.h"
 #include "standins/device/RumbleHaptics.h"
@@ -27,12 +28,13 @@ Duration FrameInterval(const Window& window) {
 void RunFrames(Window& window) {
     auto lastFrame = Time::now();
     auto due = lastFrame;
-    while (!Application::quitRequested()) {
+    for (bool first = true; !Application::quitRequested(); first = false) {
         const bool slept = window.PumpEvents();
         const auto now = Time::now();
         Loop::Step((slept ? FrameInterval(window) : Duration(now - lastFrame)).count());
         lastFrame = now;
         window.Present();
+        if (first) Log::Info("The first picture is up");
 
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + std::chrono::duration_cast<Time::duration>(FrameInterval(window)), Time::now());

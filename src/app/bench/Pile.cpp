@@ -16,6 +16,7 @@ constexpr float kPitch = 1.2f;
 constexpr float kLowestRowY = -2.7f;
 /// Every other row is shifted, so that the columns fall into a heap.
 constexpr float kStagger = 0.1f;
+constexpr double kSecondsToRest = 30;
 
 void MoveWalls(float width) {
     const auto boxes = LevelManager::Instance->object().parent()->GetBelow<UIWall>()->object().GetAll<BoxCollider>();
@@ -43,6 +44,11 @@ void PileUp(Driver& game, int count) {
     }
     PhysicsWorld::Get().UpToDate().SetAllowSleeping(false);
     if (!game.WaitUntil([count] { return CountSoftBalls() == count; })) throw PlaytestError("the balls do not land");
+}
+
+void LetPileSleep(Driver& game) {
+    PhysicsWorld::Get().UpToDate().SetAllowSleeping(true);
+    game.Wait(kSecondsToRest);
 }
 
 int CountSoftBalls() {

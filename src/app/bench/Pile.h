@@ -8,6 +8,9 @@ namespace app {
 /// keep them below the danger line. No two neighbours share a level.
 void PileUp(Driver& game, int count);
 
+/// Runs until the pile has come to rest and its effects have faded.
+void LetPileSleep(Driver& game);
+
 int CountSoftBalls();
 
 }  // namespace app

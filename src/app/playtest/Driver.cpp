@@ -1,7 +1,6 @@
 #include "app/playtest/Driver.h"
 
 #include "app/App.h"
-#include "engine/Loop.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -67,7 +66,7 @@ void Driver::Step() {
         return;
     }
     standins::OtherThread::CatchUp();
-    Loop::Step(seconds);
+    runFrame(seconds);
     if (Application::quitRequested()) app_.reset();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/Loop.h"
 #include "engine/core/Object.h"
 #include "engine/store/TempFolder.h"
 
@@ -29,6 +30,9 @@ public:
     /// Without a data folder it uses a fresh one, and without a seed the seed 0. It runs the first frame.
     explicit Driver(Options options);
     ~Driver();
+
+    /// Runs a frame of the given length. A measurement puts itself around the game's loop here.
+    std::function<void(double seconds)> runFrame = Loop::Step;
 
     /// One frame; while the game is minimised or has quit, only the time of one.
     void Step();

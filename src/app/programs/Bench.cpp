@@ -1,9 +1,13 @@
+// Tour is the dearest frame of each leg of a first game, in milliseconds, and the most draw calls of any frame.
+// Resting is a frame of the whole game with a pile asleep, and counts the allocations of all those frames.
 // Frame/N is one whole frame of the game, short of the rasteriser, with N soft balls piled up and kept awake.
 // BarePhysics/N is one step of the same pile on the physics library alone.
 #include <benchmark/benchmark.h>
 
 #include "app/bench/BareWorld.h"
+#include "app/bench/FrameMeter.h"
 #include "app/bench/Pile.h"
+#include "app/bench/Tour.h"
 #include "engine/Loop.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Drawing.h"
@@ -15,11 +19,28 @@ namespace {
 constexpr int kFrames = 600;
 /// Each world settles by itself: a copy of a settled one would have its contacts in a tidier order than any game has.
 constexpr int kSettlingFrames = 300;
+constexpr int kRestingBalls = 25;
 
 template <class Step>
 void SettleAndMeasure(benchmark::State& state, Step step) {
     for (int frame = 0; frame < kSettlingFrames; ++frame) step();
     for ([[maybe_unused]] auto frame : state) step();
+}
+
+void Tour(benchmark::State& state, Playtest* game) {
+    FrameMeter meter(game->driver());
+    for ([[maybe_unused]] auto once : state) {
+        TakeTour(*game, [&](const char* leg) { state.counters[leg] = meter.TakeWorstMilliseconds(); });
+    }
+    state.counters["drawCalls"] = meter.mostDrawCalls();
+}
+
+void Resting(benchmark::State& state, Driver* game) {
+    PileUp(*game, kRestingBalls);
+    LetPileSleep(*game);
+    const FrameMeter meter(*game);
+    for ([[maybe_unused]] auto frame : state) game->Step();
+    state.counters["allocations"] = static_cast<double>(meter.allocations());
 }
 
 void Frame(benchmark::State& state, Driver* game) {
@@ -43,7 +64,11 @@ void BarePhysics(benchmark::State& state, Driver* game) {
 int main(int argumentCount, char** arguments) {
     benchmark::Initialize(&argumentCount, arguments);
     if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return EXIT_FAILURE;
-    app::Driver game({});
+    app::Playtest playtest({});
+    app::Driver& game = playtest.driver();
+    // First, while everything has yet to happen for the first time.
+    benchmark::RegisterBenchmark("Tour", app::Tour, &playtest)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("Resting", app::Resting, &game)->Iterations(app::kFrames)->Unit(benchmark::kMicrosecond);
     for (const int balls : {25, 50, 100, 200}) {
         for (const auto& [name, run] : {std::pair("Frame", &app::Frame), std::pair("BarePhysics", &app::BarePhysics)}) {
             benchmark::RegisterBenchmark(name, run, &game)

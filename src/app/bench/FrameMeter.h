@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+#include "app/playtest/Driver.h"
+
+namespace app {
+
+/// For as long as it exists, each frame of the game also gathers its triangles, and is measured. Only the game's own
+/// thread counts, and only while it has a processor, so that a busy machine matters little.
+class FrameMeter {
+public:
+    explicit FrameMeter(Driver& game);
+    ~FrameMeter();
+    FrameMeter(const FrameMeter&) = delete;
+    FrameMeter& operator=(const FrameMeter&) = delete;
+
+    /// The dearest frame since the last call.
+    double TakeWorstMilliseconds();
+    int mostDrawCalls() const { return mostDrawCalls_; }
+    /// The calls of `new` in all frames together.
+    std::size_t allocations() const { return allocations_; }
+
+private:
+    void Measure(double seconds);
+
+    Driver& game_;
+    double worstMilliseconds_ = 0;
+    int mostDrawCalls_ = 0;
+    std::size_t allocations_ = 0;
+};
+
+}  // namespace app
