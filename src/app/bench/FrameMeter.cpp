@@ -48,13 +48,17 @@ double FrameMeter::TakeWorstMilliseconds() {
     return std::exchange(worstMilliseconds_, 0);
 }
 
+int FrameMeter::TakeAllocatingFrames() {
+    return std::exchange(allocatingFrames_, 0);
+}
+
 void FrameMeter::Measure(double seconds) {
     const std::size_t allocationsBefore = allocationsOfThread;
     const double start = ThreadMilliseconds();
     Loop::Step(seconds);
     const Batcher& batcher = Drawing::Gather();
     worstMilliseconds_ = std::max(worstMilliseconds_, ThreadMilliseconds() - start);
-    allocations_ += allocationsOfThread - allocationsBefore;
+    if (allocationsOfThread != allocationsBefore) ++allocatingFrames_;
 
     const auto drawn = std::ranges::count_if(batcher.batches(), &Batcher::Batch::indexCount);
     mostDrawCalls_ = std::max(mostDrawCalls_, static_cast<int>(drawn));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "app/playtest/Driver.h"
 
 namespace app {
@@ -17,9 +15,9 @@ public:
 
     /// The dearest frame since the last call.
     double TakeWorstMilliseconds();
+    /// How many frames have called `new` since the last call.
+    int TakeAllocatingFrames();
     int mostDrawCalls() const { return mostDrawCalls_; }
-    /// The calls of `new` in all frames together.
-    std::size_t allocations() const { return allocations_; }
 
 private:
     void Measure(double seconds);
@@ -27,7 +25,7 @@ private:
     Driver& game_;
     double worstMilliseconds_ = 0;
     int mostDrawCalls_ = 0;
-    std::size_t allocations_ = 0;
+    int allocatingFrames_ = 0;
 };
 
 }  // namespace app

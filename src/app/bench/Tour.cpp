@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-
 namespace app {
 namespace {
 
@@ -24,15 +23,18 @@ constexpr Leg kLegs[] = {
      "tap closeBtn; wait 3",
      6},
     {"cashOut", "tap RpInfoRoot/btnWithdraw; until goCur; wait 0.5; tap goCur"},
-    {"form", "tap withdrawBtn; until UIRBWithdraw; wait 0.5; tap accountNo; type 11987650001; tap fullName;"
-             "type Zuleica Quintanilha; tap documentId; type 70431258899"},
+    {"form",
+     "tap withdrawBtn; until UIRBWithdraw; wait 0.5; tap accountNo; type 11987650001; tap fullName;"
+     "type Zuleica Quintanilha; tap documentId; type 70431258899"},
     {"success", "tap btnSend; until UIWithdrawSuccess; wait 0.5; tap UIWithdrawSuccess/btnClose; wait 0.5"},
     {"records", "tap BtnRecord; until UIWithdrawRecord; wait 0.5; tap UIWithdrawRecord/btnClose; wait 0.5"},
-    {"regions", "tap btnSwitch; until UISwitchRegin; wait 0.5; tap UISwitchRegin/btnClose; wait 0.5;"
-                "tap BtnClose; wait 0.5"},
+    {"regions",
+     "tap btnSwitch; until UISwitchRegin; wait 0.5; tap UISwitchRegin/btnClose; wait 0.5;"
+     "tap BtnClose; wait 0.5"},
     {"play", "play 150"},
-    {"props", "props 1; tap prop_bombBall; wait 0.5; play 4; tap prop_rainBall; wait 0.5; play 4;"
-              "tap prop_eliminate; play 4"},
+    {"props",
+     "props 1; tap prop_bombBall; wait 0.5; play 4; tap prop_rainBall; wait 0.5; play 4;"
+     "tap prop_eliminate; play 4"},
     {"gameOver", "play 600; until UIGameOver"},
     {"replay", "wait 1; tap btnReplay; play 2"},
 };

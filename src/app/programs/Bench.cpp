@@ -1,5 +1,6 @@
 // Tour is the dearest frame of each leg of a first game, in milliseconds, and the most draw calls of any frame.
-// Resting is a frame of the whole game with a pile asleep, and counts the allocations of all those frames.
+// Resting is a frame of the whole game with a pile asleep, and counts those of them that allocate: only the
+// few in which the treasure box sets out on a flight should.
 // Frame/N is one whole frame of the game, short of the rasteriser, with N soft balls piled up and kept awake.
 // BarePhysics/N is one step of the same pile on the physics library alone.
 #include <benchmark/benchmark.h>
@@ -37,10 +38,11 @@ void Tour(benchmark::State& state, Playtest* game) {
 
 void Resting(benchmark::State& state, Driver* game) {
     PileUp(*game, kRestingBalls);
+    FrameMeter meter(*game);
     LetPileSleep(*game);
-    const FrameMeter meter(*game);
+    meter.TakeAllocatingFrames();
     for ([[maybe_unused]] auto frame : state) game->Step();
-    state.counters["allocations"] = static_cast<double>(meter.allocations());
+    state.counters["allocatingFrames"] = meter.TakeAllocatingFrames();
 }
 
 void Frame(benchmark::State& state, Driver* game) {
@@ -68,7 +70,9 @@ int main(int argumentCount, char** arguments) {
     app::Driver& game = playtest.driver();
     // First, while everything has yet to happen for the first time.
     benchmark::RegisterBenchmark("Tour", app::Tour, &playtest)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("Resting", app::Resting, &game)->Iterations(app::kFrames)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Resting", app::Resting, &game)
+        ->Iterations(app::kFrames)
+        ->Unit(benchmark::kMicrosecond);
     for (const int balls : {25, 50, 100, 200}) {
         for (const auto& [name, run] : {std::pair("Frame", &app::Frame), std::pair("BarePhysics", &app::BarePhysics)}) {
             benchmark::RegisterBenchmark(name, run, &game)

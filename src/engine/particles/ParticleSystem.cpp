@@ -53,6 +53,8 @@ bool ParticleSystem::playing() const {
 
 void ParticleSystem::Begin() {
     if (looping && run_->emitting) return;
+    // An endless effect would otherwise allocate at each new peak of its count, however long the game has rested.
+    if (looping) run_->particles.reserve(std::max(maxParticles, 0));
     run_->emitting = run_->begun = true;
     run_->time = run_->credit = 0;
     run_->lastPosition.reset();

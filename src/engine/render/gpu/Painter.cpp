@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// The texels that a pixel of a picture may get. The steps are coarse, so that resizing seldom redraws the atlas.
-constexpr std::array kPictureScales{0.75f, 1.0f, 1.5f, 2.0f};
+constexpr std::array kPictureScales{0.55f, 0.75f, 1.0f, 1.5f, 2.0f};
 /// A picture may be blown up by this much before the next step is taken.
 constexpr float kTolerableBlowUp = 1.15f;
 
