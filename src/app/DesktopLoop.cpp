@@ -25,16 +25,23 @@ Duration FrameInterval(const Window& window) {
     return Duration(1.0 / (Clock::frameCap > 0 ? std::min(rate, Clock::frameCap) : rate));
 }
 
+void ShowFirstPicture(Window& window) {
+    window.PumpEvents();
+    Loop::Step(FrameInterval(window).count());
+    window.Present();
+    // tools/measure.py waits for this line.
+    Log::Info("The first picture is up");
+}
+
 void RunFrames(Window& window) {
     auto lastFrame = Time::now();
     auto due = lastFrame;
-    for (bool first = true; !Application::quitRequested(); first = false) {
+    while (!Application::quitRequested()) {
         const bool slept = window.PumpEvents();
         const auto now = Time::now();
         Loop::Step((slept ? FrameInterval(window) : Duration(now - lastFrame)).count());
         lastFrame = now;
         window.Present();
-        if (first) Log::Info("The first picture is up");
 
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + std::chrono::duration_cast<Time::duration>(FrameInterval(window)), Time::now());
@@ -50,6 +57,8 @@ void PlayOnDesktop(const Options& options) {
     Window window({.title = "Plum Orb Fuse", .icon = "brand/icon", .size = options.size});
     const Speaker speaker;
     Browser::Install<standins::DesktopBrowser>();
+    ShowFirstPicture(window);
+    // Only now, because the search for controllers takes time.
     Haptics::Install<standins::RumbleHaptics>();
     RunFrames(window);
     Haptics::Uninstall();

@@ -1,4 +1,4 @@
-// The two programs as a shell sees them: exit codes, standard output and standard error.
+// The programs as a shell sees them: exit codes, standard output and standard error.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -114,6 +114,10 @@ TEST_F(Programs, ASeedAndAScriptGiveTheSameStateEveryTime) {
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(Run("playtest --seed 7 in", script).out, first.out);
     EXPECT_NE(JsonValue::Parse(Run("playtest --seed 8 in", script).out)["balls"], JsonValue::Parse(first.out)["balls"]);
+}
+
+TEST_F(Programs, ARestingGameAllocatesOnlyWhenTheTreasureBoxSetsOut) {
+    EXPECT_THAT(Run("bench --benchmark_filter=Resting").out, testing::ContainsRegex("allocatingFrames=[0-5]\n"));
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ int lastId = 0;
 }
 
 GlyphPage::GlyphPage(int width, int height)
-    : id_(++lastId), width_(width), height_(height), texels_(static_cast<std::size_t>(width) * height) {}
-
-void GlyphPage::Grow(int height) {
-    height_ = std::max(height_, height);
-    texels_.resize(static_cast<std::size_t>(width_) * height_);
+    : id_(++lastId),
+      width_(width),
+      height_(height),
+      texels_(static_cast<std::uint8_t*>(std::calloc(height, width)), std::free) {
+    if (!texels_) throw std::bad_alloc();
 }
 
 void GlyphPage::Write(int x, int y, int width, int height, std::span<const std::uint8_t> texels) {
@@ -22,8 +22,9 @@ void GlyphPage::Write(int x, int y, int width, int height, std::span<const std::
         throw std::out_of_range("A glyph does not fit its page");
     }
     for (int row = 0; row < height; ++row) {
-        std::copy_n(texels.begin() + row * width, width, texels_.begin() + (y + row) * width_ + x);
+        std::copy_n(texels.begin() + row * width, width, texels_.get() + (y + row) * width_ + x);
     }
+    usedHeight_ = std::max(usedHeight_, y + height);
     const bool first = changed_.first == changed_.last;
     changed_ = {first ? y : std::min(changed_.first, y), std::max(changed_.last, y + height)};
 }

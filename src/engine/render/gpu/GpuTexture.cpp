@@ -2,7 +2,7 @@
 
 namespace engine {
 
-GpuTexture::GpuTexture(Format format, glm::ivec2 size, int levels) : format_(format), size_(size) {
+GpuTexture::GpuTexture(Format format, glm::ivec2 size, int levels) : format_(format) {
     glGenTextures(1, &id_);
     SetRepeats(false);
     glTexStorage2D(GL_TEXTURE_2D, levels, format == Format::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);

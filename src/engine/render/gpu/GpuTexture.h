@@ -17,7 +17,6 @@ public:
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     GLuint id() const { return id_; }
-    glm::ivec2 size() const { return size_; }
     void Bind() const;
     void SetRepeats(bool repeats);
     /// `texels` holds a block of `size` without gaps.
@@ -26,7 +25,6 @@ public:
 private:
     GLuint id_ = 0;
     Format format_;
-    glm::ivec2 size_;
 };
 
 }  // namespace engine

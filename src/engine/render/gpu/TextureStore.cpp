@@ -68,12 +68,14 @@ void TextureStore::BindGlyphs(GlyphPage& page) {
     std::optional<GpuTexture>& texture = glyphPages_[page.id()];
     const glm::ivec2 size{page.width(), page.height()};
     GlyphPage::Rows rows = page.TakeChanges();
-    if (!texture || texture->size() != size) {
+    if (!texture) {
         texture.emplace(GpuTexture::Format::OneChannel, size, 1);
-        rows = {0, size.y};
+        rows = {0, page.usedHeight()};
     }
     texture->Bind();
     if (rows.first == rows.last) return;
+    // A new texture holds anything, and filtering reads one row beyond a glyph.
+    rows = {std::max(rows.first - 1, 0), std::min(rows.last + 1, size.y)};
     texture->Write(0, {0, rows.first}, {size.x, rows.last - rows.first},
                    &page.texels()[static_cast<std::size_t>(rows.first) * size.x]);
 }
