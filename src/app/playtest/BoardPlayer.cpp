@@ -85,7 +85,7 @@ void BoardPlayer::Drop(float x) {
 bool BoardPlayer::TryDrop(float x) {
     const auto point = FreePoint(x);
     const Ref<FruitBall> ball = HeldBall();
-    if (!point) return false;
+    if (!point || !ball) return false;
 
     Input::Press(*point);
     driver_.Step();

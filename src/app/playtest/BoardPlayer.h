@@ -27,6 +27,8 @@ public:
 
     /// `x` runs from 0 at the screen's left edge to 1 at its right.
     void Drop(float x);
+    /// The same without waiting. False if no ball is held, or the pointer could not get at the board.
+    bool TryDrop(float x);
     void Hold(int level);
     void Place(int level, Vector2 position);
     void SetProps(int count);
@@ -35,8 +37,6 @@ public:
 
 private:
     void AwaitHeldBall();
-    /// False if the pointer could not get at the board, or something took the ball away.
-    bool TryDrop(float x);
     /// Presses the close control of the offer or ad on top, if that is ready. False if there is none to close.
     bool DismissOffer();
 

@@ -58,6 +58,8 @@ public:
     std::uint64_t seed() const { return *options_.seed; }
     const std::vector<std::string>& sounds() const { return sounds_; }
     const std::vector<std::string>& opened() const { return opened_; }
+    /// Empties both lists, for a run so long that they would pass for a leak.
+    void ForgetHistory() { sounds_ = opened_ = {}; }
     int drawCalls() const { return drawCalls_; }
 
 private:

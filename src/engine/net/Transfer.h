@@ -25,6 +25,9 @@ public:
     void Age(double seconds);
     void TimeOut();
 
+    /// The unscaled time before which its end is kept from whoever awaits it.
+    double heldUntil = 0;
+
     bool ended() const { return ended_; }
     std::size_t received() const { return response_.body.size(); }
     Task<WebResponse> task() const { return result_.task(); }

@@ -17,6 +17,7 @@ struct Network {
     /// In the order sent.
     std::list<Transfer> transfers;
     std::optional<double> mostSilentSeconds;
+    std::function<double()> latency;
 };
 
 void RunToEnd(Transfer& transfer, CURLM* multi, double mostSilentSeconds) {
@@ -43,11 +44,17 @@ Task<WebResponse> Web::Send(WebRequest request) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         network.multi = curl_multi_init();
     }
-    return network.transfers.emplace_back(network.multi, std::move(request)).task();
+    Transfer& transfer = network.transfers.emplace_back(network.multi, std::move(request));
+    if (network.latency) transfer.heldUntil = Clock::unscaledTime() + network.latency();
+    return transfer.task();
 }
 
 void Web::FinishEachFrame(double mostSilentSeconds) {
     Lasting<Network>().mostSilentSeconds = mostSilentSeconds;
+}
+
+void Web::AddLatency(std::function<double()> seconds) {
+    Lasting<Network>().latency = std::move(seconds);
 }
 
 void Web::RunFreely() {
@@ -70,7 +77,9 @@ void Web::Step() {
     std::list<Transfer> ended;
     for (auto each = network.transfers.begin(); each != network.transfers.end();) {
         const auto current = each++;
-        if (current->ended()) ended.splice(ended.end(), network.transfers, current);
+        if (current->ended() && Clock::unscaledTime() >= current->heldUntil) {
+            ended.splice(ended.end(), network.transfers, current);
+        }
     }
     for (Transfer& each : ended) each.Deliver();
 }

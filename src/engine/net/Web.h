@@ -43,6 +43,9 @@ public:
     /// its end, one after the other, so that a run can be repeated exactly. A request that stays silent for
     /// `mostSilentSeconds` of real time is taken to have timed out, which spares waiting for a dead server.
     static void FinishEachFrame(double mostSilentSeconds = std::numeric_limits<double>::infinity());
+    /// Also for a virtual clock, on which a server cannot be slow by itself: from now on no request ends sooner than
+    /// `seconds()` of frame time after it was sent.
+    static void AddLatency(std::function<double()> seconds);
     /// Back to requests that take as many frames as they need.
     static void RunFreely();
 

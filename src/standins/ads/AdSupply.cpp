@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/Clock.h"
-#include "engine/text/Markup.h"
 #include "server/manager/Prompts.h"
 
 namespace standins {
@@ -77,7 +76,7 @@ void AdSupply::ListLoaded(const std::string& network) const {
     for (const AdUnit& unit : loaded_) {
         if (unit.network == network) ids.push_back(unit.id);
     }
-    Prompts::Toast(EscapeMarkup(fmt::format("{}: [{}]", network, fmt::join(ids, ", "))));
+    Prompts::Toast(fmt::format("{}: [{}]", network, fmt::join(ids, ", ")));
 }
 
 }  // namespace standins

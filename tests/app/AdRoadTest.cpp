@@ -1,0 +1,182 @@
+// From a tap to the claim on the wire, through the real drivers, the stand-in networks and a scripted server.
+#include "game/balls/FruitBall.h"
+#include "game/board/LevelManager.h"
+#include "game/flow/GameSave.h"
+#include "server/config/ServerSettings.h"
+#include "tests/app/support/CashFixture.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kClaimPath = "/reward/imp";
+
+class AdRoad : public CashFixture {
+protected:
+    AdRoad() {
+        SetEarning(true);
+        Serve();
+        remote.On(kClaimPath, Script::Good(R"({"udCoin":"700","udAmount":"0.7","rewardCoin":"700","rewardAmount":"0.7",
+                                               "currencyCode":"BRL","doubleSwitch":"t"})"));
+    }
+
+    /// The unit ids are the network's letter and the format's: "mr" is MAX's rewarded ad.
+    void SetEarning(bool on) {
+        remote.On("/st", Script::Good(fmt::format(R"({{"earningSwitch":{:d},"dsaSw":1,"adConf":{{
+            "maxAppKey":"m","topOnAppKey":"t","topOnAppId":"id",
+            "MAX_ID":{{"REWARDED_VIDEO":["mr"],"INTERSTITIAL":["mi"],"SPLASH":["mo"]}},
+            "TOPON_ID":{{"REWARDED_VIDEO":["tr"],"INTERSTITIAL":["ti"]}}}}}})",
+                                                  on)));
+    }
+    void LaunchWith(std::string_view ads = "{}") {
+        LaunchToBoard(
+            fmt::format(R"({{"baseUrl":"{}","device":{{"userSrc":"shop"}},"ads":{}}})", remote.address(), ads));
+    }
+    void WatchToTheEnd() { Play("until StandInAd; wait 5; tap StandInAd/btnClose; wait 0.2"); }
+    static int Bombs() { return GameSave::Instance().GetPropNumByType(E_PropType::BombBall); }
+};
+
+struct Market {
+    const char* name;
+    double maxRewarded, maxInterstitial, topOnRewarded, topOnInterstitial;
+    const char* winner;
+    const char* platform;
+};
+
+void PrintTo(const Market& market, std::ostream* out) {
+    *out << market.name;
+}
+
+class AdMarket : public AdRoad, public testing::WithParamInterface<Market> {};
+
+TEST_P(AdMarket, TheBestPriceIsShownAndClaimedOnce) {
+    const Market& market = GetParam();
+    LaunchWith(fmt::format(R"({{"mr":{{"price":{}}},"mi":{{"price":{}}},"tr":{{"price":{}}},"ti":{{"price":{}}}}})",
+                           market.maxRewarded, market.maxInterstitial, market.topOnRewarded, market.topOnInterstitial));
+    Play("tap prop_bombBall");
+    WatchToTheEnd();
+    Play("until UIRBGainRedBag/closeBtn");
+    EXPECT_EQ(Bombs(), 0) << "the props come when the bag is closed";
+    Play("tap closeBtn; wait 15; expect prop_bombBall 3; expect RpInfoRoot/txtFRB 700");
+
+    const auto claims = Posted(kClaimPath);
+    ASSERT_EQ(claims.size(), 1U);
+    const JsonValue& claim = claims[0];
+    EXPECT_EQ(claim["auid"].AsText(), market.winner);
+    EXPECT_EQ(claim["adPlatform"].AsText(), market.platform);
+    EXPECT_EQ(claim["scene"].AsText(), "COMMON");
+    EXPECT_EQ(claim["userSrc"].AsText(), "shop");
+    EXPECT_NEAR(claim["ecpm"].AsNumber(), 20, 1e-4);
+    EXPECT_EQ(claim["atid"].AsText().size(), 36U);
+    EXPECT_EQ(claim["peTs"].AsInteger() - claim["pbTs"].AsInteger(), claim["pDur"].AsInteger());
+    EXPECT_NEAR(claim["pDur"].AsNumber(), 5000, 300);
+    if (market.winner[0] == 'm') EXPECT_EQ(DNGameManager::I->maxCustomData->atid, claim["atid"].AsText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, AdMarket,
+                         testing::Values(Market{"MaxRewarded", 20, 19, 18, 17, "mr", "Max"},
+                                         Market{"MaxInterstitial", 19, 20, 18, 17, "mi", "MAX"},
+                                         Market{"TopOnInterstitial", 19, 18, 17, 20, "ti", "TopOn"},
+                                         Market{"TopOnWinsATieOfNetworks", 20, 1, 20, 1, "tr", "TopOn"},
+                                         Market{"RewardedWinsATieOfFormats", 20, 20, 1, 20, "mr", "Max"}),
+                         testing::PrintToStringParamName());
+
+TEST_F(AdRoad, TheSecondGrantIsClaimedAsDouble) {
+    LaunchWith();
+    Play("tap box");
+    WatchToTheEnd();
+    Play("until UIRBGainRedBag/btnAd; wait 1; tap UIRBGainRedBag/btnAd");
+    WatchToTheEnd();
+    Play("wait 3; expect txtGain 1400");
+    const auto claims = Posted(kClaimPath);
+    ASSERT_EQ(claims.size(), 2U);
+    EXPECT_EQ(claims[1]["scene"].AsText(), "DOUBLE");
+}
+
+TEST_F(AdRoad, TheCoinBallComesByItselfAndOpensItsOfferOnce) {
+    LaunchWith();
+    for (int drop = 0; BoardPlayer::heldLevel() != 999; ++drop) {
+        ASSERT_LT(drop, 20);
+        Play(fmt::format("drop {}; wait 1", drop % 5 * 0.25));
+    }
+    EXPECT_GT(driver().time(), 12);
+    Play("drop 0.5; until UIPopBoxAd; wait 1");
+    EXPECT_EQ(TimesPlayed("openBox"), 1);
+}
+
+TEST_F(AdRoad, WithEarningOffAnAdStillGrantsPropsButNothingIsClaimed) {
+    SetEarning(false);
+    LaunchWith();
+    Play("tap prop_bombBall");
+    WatchToTheEnd();
+    EXPECT_EQ(Bombs(), 3);
+    Play("play 30");
+    EXPECT_EQ(TimesPlayed("prop_coinBall"), 0);
+    EXPECT_THAT(Posted(kClaimPath), testing::IsEmpty());
+}
+
+TEST_F(AdRoad, AnAdHoldsTheBoardStillEvenAboveTheDangerLine) {
+    LaunchWith();
+    Play("place 3 0 -2.8; place 4 0.1 -1.8; wait 2; tap box; until StandInAd");
+    const Ref<FruitBall> top = FruitBall::AllInPlay(*LevelManager::Instance->fruitNode).back();
+    top->object().SetPosition({0, 2.6f, 0});
+    top->hasPutOnGame = true;
+    top->body2d->SetVelocity({0, 0});
+    Play("wait 2");
+    EXPECT_FLOAT_EQ(top->object().position().y, 2.6f);
+    EXPECT_FALSE(LevelManager::Instance->isGameOver);
+}
+
+TEST_F(AdRoad, TheAppOpenAdShowsOnAReturnButNotSoonAfterAnotherAd) {
+    LaunchWith();
+    Play("pause; wait 5; resume; expect StandInAd App open; tap StandInAd/btnClose; wait 1; pause; resume; wait 1");
+    EXPECT_FALSE(Shown("StandInAd"));
+    Play("pause; wait 60; resume; until StandInAd 0.5");
+    EXPECT_THAT(Posted(kClaimPath), testing::IsEmpty());
+}
+
+struct Mishap {
+    const char* name;
+    const char* ads;
+    const char* afterTheTap;
+    std::optional<ServerFixture::Answer> answer;
+};
+
+void PrintTo(const Mishap& mishap, std::ostream* out) {
+    *out << mishap.name;
+}
+
+class AdMishap : public AdRoad, public testing::WithParamInterface<Mishap> {};
+
+TEST_P(AdMishap, EndsWithAToastAPlayableGameAndNoReward) {
+    LaunchWith(GetParam().ads);
+    if (GetParam().answer) {
+        remote.On(kClaimPath, *GetParam().answer);
+    } else {
+        ServerSettings::Current().baseUrl = "http://127.0.0.1:1";
+    }
+    EXPECT_THAT(ToastsOf(std::string("tap prop_bombBall;") + GetParam().afterTheTap), testing::Not(testing::IsEmpty()));
+    Play("wait 1; drop 0.5");
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("UIGameMain"));
+    EXPECT_EQ(Bombs(), 0);
+    EXPECT_EQ(DNDataManager::Instance().udCoin(), 0);
+}
+
+constexpr const char* kWatchIt = "until StandInAd; wait 5; tap StandInAd/btnClose; wait 0.3";
+const ServerFixture::Answer kGrant = ServerFixture::Good(R"({"udCoin":"700"})");
+
+INSTANTIATE_TEST_SUITE_P(
+    Mishaps, AdMishap,
+    testing::Values(
+        Mishap{
+            "NoFill",
+            R"({"mr":{"outcome":"no-fill"},"mi":{"outcome":"no-fill"},"tr":{"outcome":"no-fill"},"ti":{"outcome":"no-fill"}})",
+            "", kGrant},
+        Mishap{"MaxFailsToDisplay", R"({"mr":{"price":50,"outcome":"display-fails"}})", "", kGrant},
+        Mishap{"TopOnFailsToDisplay", R"({"ti":{"price":50,"outcome":"display-fails"}})", "", kGrant},
+        Mishap{"ClosedEarly", "{}", "until StandInAd; wait 1; tap StandInAd/btnClose; wait 0.5", kGrant},
+        Mishap{"Refused", "{}", kWatchIt, ServerFixture::Refusal("5000", "No")},
+        Mishap{"DeadServer", "{}", kWatchIt, std::nullopt}),
+    testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace app
