@@ -1,5 +1,6 @@
 #include "scenes/Stage.h"
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "framework/toasts/UIRBMsgTip.h"
 #include "framework/toasts/UIRBTipsCtr.h"
@@ -13,6 +14,8 @@ using namespace theme;
 
 /// Above a part of a window that is lifted out of its order, too.
 constexpr int kToastOrder = 20000;
+/// Low enough to leave what a window has to say uncovered.
+constexpr float kToastHeight = -740;
 
 Object& BuildToasts(Object& canvas) {
     Object& layer = Layer(canvas, "toasts");
@@ -22,7 +25,7 @@ Object& BuildToasts(Object& canvas) {
     toast.Add<UIRBMsgTip>().txtInfo = Verbatim(*toast.GetBelow<Text>());
 
     auto& tips = layer.Add<UIRBTipsCtr>();
-    tips.trsRoot = layer;
+    tips.trsRoot = PinCenter(Box(layer, "trsRoot", {Screen::kWidth, 0}), anchor::kCenter, {0, kToastHeight});
     tips.goMsgTip = toast;
     return layer;
 }

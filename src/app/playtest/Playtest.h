@@ -9,7 +9,7 @@
 
 namespace app {
 
-/// The commands of `playtest`, which README.md lists.
+/// The commands of `playtest`, which docs/testing.md lists.
 class Playtest {
 public:
     explicit Playtest(Options options) : driver_(std::move(options)) {}

@@ -1,5 +1,8 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine::json_detail {
 namespace {
 
@@ -8,7 +11,9 @@ std::string PathOf(const Place& place) {
     std::string path = PathOf(*place.parent);
     if (!place.name.data()) return path + "[" + std::to_string(place.index) + "]";
     if (!path.empty()) path += '.';
-    return path.append(place.name);
+    // A zero byte would cut the message short.
+    std::ranges::replace_copy(place.name, std::back_inserter(path), '\0', '?');
+    return path;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr Color kRecordColor = Color::Rgb(0xFF3B7A);
 
 /// A sticker that hangs over the corner of the score.
 Object& RecordMark(Object& well) {
-    Object& mark = PinCenter(Box(well, "maxTip", {}), anchor::kTopRight, {-170, -8});
+    Object& mark = PinCenter(Box(well, "maxTip", {}), anchor::kTopRight, {-160, 10});
     mark.SetLocalScale(1.2f);
     Sparkles(mark, "sparkles", {300, 110});
     Animate(PinCenter(Pill(mark, "sticker", "new_record", kRecordColor)), {.pulse = 0.05f, .period = 0.9f});
@@ -35,7 +35,7 @@ void BuildGameOverWindow(Object& shelf) {
     auto& window = popup.Add<UIGameOver>();
     Height(Showpiece(popup.body, "trophy", "emblems/trophy", 340), 400);
 
-    Object& well = Well(popup.body, "result", {.gap = 0, .padding = {32, 36, 32, 26}});
+    Object& well = Well(popup.body, "result", {.gap = 0, .padding = {32, 44, 32, 26}});
     Caption(well, "caption", "your_score");
     window.currentScore = BigNumber(well, "currentScore", 150);
     window.winTip = Paragraph(well, "winTip", {}, 36);
