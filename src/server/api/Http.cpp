@@ -19,9 +19,9 @@ void LogAttemptFailed(int attempt) {
     if (attempt == kAttempts) Log::Info("-----------request timeOut ------ 重复请求3次还是超时");
 }
 
-void LogOutcome(const std::string& address, bool post, const WebResponse& response, double seconds) {
+void LogOutcome(const std::string& address, bool post, bool logsAnswer, const WebResponse& response, double seconds) {
     if (response.ok()) {
-        Http::LogData("responseData", address, response.body);
+        Http::LogData("responseData", address, logsAnswer ? std::string_view(response.body) : "***");
         if (post) Log::Info("等待时间{:.3f}s", seconds);
     } else if (post) {
         Log::Info("失败等待时间{:.3f}s", seconds);
@@ -34,7 +34,7 @@ void LogOutcome(const std::string& address, bool post, const WebResponse& respon
 
 }  // namespace
 
-Task<std::string> Http::Exchange(std::string address, std::optional<std::string> body) {
+Task<std::string> Http::Exchange(std::string address, std::optional<std::string> body, bool logsAnswer) {
     const double start = Clock::unscaledTime();
     if (body) Log::Info("当前时间{}", DateTimeExtend::ToText(DateTimeExtend::Now()));
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
@@ -45,7 +45,7 @@ Task<std::string> Http::Exchange(std::string address, std::optional<std::string>
                            .confidential = true};
         SetHeader(request);
         WebResponse response = co_await Web::Send(std::move(request));
-        LogOutcome(address, body.has_value(), response, Clock::unscaledTime() - start);
+        LogOutcome(address, body.has_value(), logsAnswer, response, Clock::unscaledTime() - start);
         if (response.ok()) co_return std::move(response.body);
         LogAttemptFailed(attempt);
     }

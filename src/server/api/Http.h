@@ -14,8 +14,10 @@ public:
     /// What an exchange answers when every attempt has failed.
     static constexpr std::string_view kFailure = "-1";
 
-    Task<std::string> Get(std::string address) { return Exchange(std::move(address), std::nullopt); }
-    Task<std::string> Post(std::string address, std::string body) { return Exchange(std::move(address), std::move(body)); }
+    Task<std::string> Get(std::string address) { return Exchange(std::move(address), std::nullopt, true); }
+    Task<std::string> Post(std::string address, std::string body, bool logsAnswer = true) {
+        return Exchange(std::move(address), std::move(body), logsAnswer);
+    }
     /// Downloads the IP information. Only an empty answer is asked for again: a failed download throws.
     Task<std::string> GetIp();
 
@@ -31,7 +33,7 @@ public:
         {"Content-Type", "application/json;charset=utf-8"}, {"Accept", "application/json;charset=utf-8"}};
 
 private:
-    Task<std::string> Exchange(std::string address, std::optional<std::string> body);
+    Task<std::string> Exchange(std::string address, std::optional<std::string> body, bool logsAnswer);
 };
 
 }  // namespace server

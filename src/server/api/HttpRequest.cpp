@@ -52,6 +52,7 @@ struct HttpRequest::Call {
     std::optional<std::string> body;
     bool needsToken = true;
     bool needsData = true;
+    /// False keeps both bodies out of the log, in cipher too: the key ships with the game.
     bool logged = true;
     int mostValues = kMostValues;
 };
@@ -101,9 +102,9 @@ Task<std::string> HttpRequest::Exchange(Call call) {
         Log::Error("{} is not sent: there is no access token", call.path);
         co_return std::string(Http::kFailure);
     }
-    if (call.body) call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false);
+    if (call.body) call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false, call.logged);
     const std::string address = baseUrl() + call.path + urlBase();
-    const Task<std::string> exchange = call.body ? http_.Post(address, *call.body) : http_.Get(address);
+    const Task<std::string> exchange = call.body ? http_.Post(address, *call.body, call.logged) : http_.Get(address);
     co_return co_await exchange;
 }
 
@@ -192,7 +193,9 @@ Reply<RewardResponseData> HttpRequest::Reward(const RewardRequestData& data,
 
 Reply<WithdrawalResponseData> HttpRequest::Withdrawal(const WithdrawalRequestData& data,
                                                       std::optional<WithdrawalResponseData> returnData) {
-    return Ask({.path = "/withdrawal/obtain", .body = ToJson(data), .needsData = false}, std::move(returnData));
+    // It names the player's account, and a refusal may quote that.
+    return Ask({.path = "/withdrawal/obtain", .body = ToJson(data), .needsData = false, .logged = false},
+               std::move(returnData));
 }
 
 Reply<WithdrawalRecordResponseData> HttpRequest::WithdrawalRecord(

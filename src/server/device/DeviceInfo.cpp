@@ -26,9 +26,9 @@ void Stamp(DeviceInfo& record) {
 
 }  // namespace
 
-std::string DeviceInfo::AesEncrypt(std::string_view text, std::string_view key, bool isurl_safe_base64) {
+std::string DeviceInfo::AesEncrypt(std::string_view text, std::string_view key, bool isurl_safe_base64, bool logged) {
     const std::string cipher = text.empty() || key.empty() ? "" : AesEcbEncrypt(text, key);
-    Log::Info("加密后+{}", ToBase64(cipher));
+    if (logged) Log::Info("加密后+{}", ToBase64(cipher));
     return ToBase64(cipher, isurl_safe_base64 ? Base64Form::UrlSafe : Base64Form::Standard);
 }
 

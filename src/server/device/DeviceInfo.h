@@ -16,7 +16,8 @@ struct DeviceInfo {
 
     /// Base64 of `text` encrypted under the bytes of `key`; empty if either is. A key of a length that AES does not
     /// take throws `CryptoError`.
-    static std::string AesEncrypt(std::string_view text, std::string_view key, bool isurl_safe_base64);
+    static std::string AesEncrypt(std::string_view text, std::string_view key, bool isurl_safe_base64,
+                                  bool logged = true);
     /// Stamps `record` with the time, the advertising id and the signature, and encrypts it in the URL-safe form.
     static std::string AesEncrypt(DeviceInfo& record, std::string_view signKey);
     /// Takes the standard form only. Throws `CryptoError`.
@@ -75,7 +76,9 @@ struct DeviceInfo {
     bool a11y = false;
     std::string insteller;
     std::string op;
-    JSON_RECORD(DeviceInfo, (), h, w, dpi, bundle, vc, vn, language, os, osv, locale, contype, androidId, brand, vendor, model, mac, adb, root, vpn, mcc, tz, ifa, st, ts, referrer, emulator, channel, userSrc, ue, tedid, vs, imei, imeimd5, a11y, insteller, op)
+    JSON_RECORD(DeviceInfo, (), h, w, dpi, bundle, vc, vn, language, os, osv, locale, contype, androidId, brand, vendor,
+                model, mac, adb, root, vpn, mcc, tz, ifa, st, ts, referrer, emulator, channel, userSrc, ue, tedid, vs,
+                imei, imeimd5, a11y, insteller, op)
 };
 
 }  // namespace server
