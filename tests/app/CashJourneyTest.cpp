@@ -74,7 +74,7 @@ TEST_F(CashJourney, AnAmountThatHasJustBeenUsedUpIsGrey) {
     SendForm();
     const auto& cell = *At("goContent_trans/0").Get<UIWithdrawCashItem>();
     EXPECT_EQ(cell.remainTimes->text(), "(0/1)");
-    EXPECT_EQ(cell.txtValue->color(), UIWithdrawCashItem::kUsedUpInk);
+    EXPECT_EQ(cell.txtValue->color(), AmountInk::kUsedUp);
     EXPECT_FALSE(cell.toggle().isOn() || cell.toggle().interactable());
 }
 

@@ -1,11 +1,16 @@
 #include "engine/store/Files.h"
 #include "engine/store/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/window/Screenshot.h"
 #include "foundation/i18n/I18N.h"
+#include "rewards/cashout/CountryCode.h"
 #include "rewards/cashout/ServerPicture.h"
 #include "rewards/cashout/UIRBWithdrawCash.h"
 #include "rewards/cashout/UIWithdrawCashItem.h"
+#include "rewards/cashout/UIWithdrawCashRootWithItems.h"
+#include "rewards/regions/UISwitchRegin.h"
+#include "server/manager/DNGameManager.h"
 #include "tests/app/support/CashFixture.h"
 
 namespace app {
@@ -85,7 +90,7 @@ TEST_F(CashOut, AnotherProviderReusesTheCellsAndKeepsNoChoice) {
     items()[0].remainTimes = 0;
     OpenCashOut();
     Play("tap goContent_trans/0");
-    EXPECT_EQ(Cell(0).txtValue->color(), UIWithdrawCashItem::kUsedUpInk);
+    EXPECT_EQ(Cell(0).txtValue->color(), AmountInk::kUsedUp);
     ExpectRefusal("Withdrawal_items");
 
     // The chosen cell is one that the other provider hides.
@@ -98,7 +103,7 @@ TEST_F(CashOut, AnotherProviderReusesTheCellsAndKeepsNoChoice) {
 
     Play("tap goContent_trans/0; expect curAmount 5; tap countryGroup/0; wait 0.2");
     EXPECT_EQ(At("goContent_trans").childCount(), 3);
-    EXPECT_EQ(Cell(0).txtValue->color(), UIWithdrawCashItem::kUsedUpInk);
+    EXPECT_EQ(Cell(0).txtValue->color(), AmountInk::kUsedUp);
 }
 
 TEST_F(CashOut, TabsAndFormShowEachProvidersOwnLogoAndThePageItsFlag) {
@@ -176,6 +181,47 @@ TEST_F(CashOut, LongNamesMarkupAndBadPicturesLeaveEveryWindowUsable) {
     Play("tap UISwitchRegin/btnClose; gone UISwitchRegin; tap BtnClose; gone UIRBWithdrawCash");
 }
 
+TEST_F(CashOut, ReopensAtItsFirstTabAndAmountWhereTheTutorialPoints) {
+    items().resize(30, Item(9, 20));
+    info.paymentProviders.resize(6, info.paymentProviders[1]);
+    OpenCashOut();
+    At("goContent_trans").GetAbove<ScrollView>()->SetVerticalNormalizedPosition(0);
+    At("countryGroup").GetAbove<ScrollView>()->SetHorizontalNormalizedPosition(1);
+    Play("wait 0.1; tap goContent_trans/29; tap BtnClose; gone UIRBWithdrawCash");
+    DNDataManager::Instance().SetIsTutorial_WithDraw(false);
+    OpenCashOut();
+    Play("tap goCur; tap withdrawBtn; until UIRBWithdraw; wait 0.5; tap UIRBWithdraw/btnClose; gone UIRBWithdraw");
+    Play("tap countryGroup/0; wait 0.2; tap goContent_trans/0");
+}
+
+TEST_F(CashOut, TellsItsOpenerOfEachGoodAnswerAndOfTheClose) {
+    OpenCashOut();
+    auto& window = *At("UIRBWithdrawCash").Get<UIRBWithdrawCash>();
+    std::string heard;
+    window.Open([&] { heard += "closed;"; }, [&] { heard += "loaded;"; });
+    Play("wait 0.5; tap goContent_trans/1");
+    const auto& page = *window.uIWithdrawCashRootWithItems;
+    EXPECT_EQ(page.GetSelectWithDrawPaymentProvidersData().name, "Kite");
+    EXPECT_EQ(page.GetSelectWithDrawPaymentProviderItemData().id, 2);
+    for (const int cell : {0, 1}) Cell(cell).RefrshColor();
+    EXPECT_EQ(Cell(0).txtValue->color(), AmountInk::kOffered);
+    EXPECT_EQ(Cell(1).txtValue->color(), kWhite);
+
+    remote.On(kInfoPath, Script::Refusal("5000"));
+    window.ChangeCountryRefresh();
+    Play("wait 0.2; expect curAmount 10; tap BtnClose; gone UIRBWithdrawCash");
+    EXPECT_EQ(heard, "loaded;closed;");
+}
+
+TEST_F(CashOut, ATabsOwnDownloadIsKeptUnlessItFails) {
+    OpenCashOut();
+    for (const std::string& address : {Picture("providers/moon"), remote.address() + "/missing.png"}) {
+        At("countryGroup/0").Get<CountryCode>()->LoadLoadCountryIcon(address);
+        Play("wait 0.1");
+        EXPECT_THAT(DNGameManager::I->CacheCountryTexture, ElementsAre(SpriteAt("countryGroup/0/icon")));
+    }
+}
+
 TEST(HtmlToColor, ReadsSixDigitsAndGivesGreyForAnythingElse) {
     EXPECT_EQ(UIRBWithdrawCash::htmlToColor("#E98a04"), Color::Rgb(0xE98A04));
     for (const char* other : {"", "E98004", "#E980", "#E9800G"}) {
@@ -221,6 +267,20 @@ TEST_F(RegionSwitch, ReopensOnTheAccountsCountryWithoutTheEntriesThatHaveGone) {
     EXPECT_EQ(Posted(kChangePath).at(0)["countryCode"].AsText(), "BR");
 }
 
+TEST_F(RegionSwitch, CollectsGoodAnswersUntilItsTokenFiresOrItIsOpenedAgain) {
+    OpenCashOut();
+    OpenPopup();
+    auto& popup = *At("UISwitchRegin").Get<UISwitchRegin>();
+    const Ref<Object> shortLived = Object::Create("token");
+    popup.GetWithdrawalInfoResponseData(popup.object());
+    popup.GetWithdrawalInfoResponseData(shortLived);
+    shortLived->DestroyNow();
+    Play("wait 0.2");
+    EXPECT_EQ(popup.withdrawalInfoResponseDatas.size(), 1);
+    popup.Init(countries, "BR");
+    EXPECT_THAT(popup.withdrawalInfoResponseDatas, IsEmpty());
+}
+
 TEST_F(RegionSwitch, LoadsTheListItselfIfTheSilentFetchFailed) {
     Serve();
     remote.On(kCountriesPath, Script::Refusal("5000", "No list"));
@@ -230,7 +290,10 @@ TEST_F(RegionSwitch, LoadsTheListItselfIfTheSilentFetchFailed) {
     EXPECT_THAT(OpenWindows(), Not(Contains("UISwitchRegin")));
 
     Serve();
-    OpenPopup();
+    const std::size_t asked = remote.requests(kCountriesPath).size();
+    for (int press = 0; press < 2; ++press) At("btnSwitch").Get<Button>()->Click();
+    Play("until UISwitchRegin; wait 0.5");
+    EXPECT_EQ(remote.requests(kCountriesPath).size(), asked + 1);
     EXPECT_TRUE(SpriteAt("UISwitchRegin/content/1/iconCountry"));
     EXPECT_TRUE(SpriteAt("UISwitchRegin/content/1/goCountryItem/0"));
 }

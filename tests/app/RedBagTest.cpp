@@ -3,7 +3,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "foundation/events/GlobalEvent.h"
+#include "rewards/balance/RpInfoRoot.h"
 #include "rewards/fly/DNRpCtr.h"
+#include "rewards/frb/account/FRBAccountManager.h"
+#include "rewards/frb/account/RemoteDataManager.h"
 #include "rewards/redbag/UIRBGainRedBag.h"
 #include "server/DNEvents.h"
 #include "server/manager/DNGameManager.h"
@@ -113,6 +116,36 @@ TEST_F(RedBag, AddsWhatItCanReadOfOddGrants) {
         Play("tap btnGain");
         EXPECT_TRUE(Shown("trsEffectRoot/uiRBFlyItem"));
     }
+}
+
+TEST_F(RedBag, AGainOfTheSecondBalanceIsCreditedAndFlownOnClosing) {
+    LaunchToBoard();
+    RemoteDataManager::I().Init();
+    Answer({.rewardAmount = "1", .rewardCoin = "10"});
+    RedBagPort::Current().Open();
+    window().RefreshFalseData();
+    EXPECT_FALSE(Shown("trsFGain"));
+
+    window().Open(true, 5);
+    DNGameManager::I->curNumber = 7;
+    FRBAccountManager::I().curNumber = 9;
+    window().RefreshFalseData();
+    Play("wait 3");
+    EXPECT_EQ(TextAt("txtFGain"), "12");
+    // The account credits its own last grant, whatever the window has shown.
+    Play("tap btnGain; wait 3; expect FRBInfoRoot/txtFRB $9");
+    EXPECT_EQ(TimesPlayed("MoneyFly"), 1);
+}
+
+TEST_F(RedBag, ItsLayerBringsAHiddenPanelBackButHidesOnlyTheWholeBar) {
+    LaunchToBoard();
+    At("RpInfoRoot").Get<RpInfoRoot>()->RefreshIbu();
+    GlobalEvent::Dispatcher(DNEvents::OnFreshIsShowRp, false);
+    EXPECT_TRUE(Shown("FRBInfoRoot") && !Shown("RpInfoRoot"));
+    GlobalEvent::Dispatcher(DNEvents::OnFreshIsShowRp, true);
+    EXPECT_TRUE(Shown("RpInfoRoot"));
+    DNRpCtr::I->SetActive(false);
+    EXPECT_FALSE(Shown("FRBInfoRoot") || Shown("RpInfoRoot"));
 }
 
 TEST_F(RedBag, BurstsAreUsedAgainAndTellOnlyTheirOwnCounter) {

@@ -68,6 +68,17 @@ TEST_F(Tutorial, HasAWayOutWhileTheServerIsDown) {
     Play("tap UIGuideTutorial/btnClose; gone UIGuideTutorial 0.1; drop 0.5");
 }
 
+TEST_F(Tutorial, KeepsItsViewForAnUnknownStepAndItsWayOutUnderTheMask) {
+    LaunchToFirstStep();
+    auto& tutorial = *At("UIGuideTutorial").Get<UIGuideTutorial>();
+    tutorial.DoGuideAni(7);
+    tutorial.ShowMask(true, false);
+    EXPECT_TRUE(Shown("btnGuide") && Shown("UIGuideTutorial/mask"));
+    tutorial.ShowMask(true, true);
+    EXPECT_FALSE(Shown("btnGuide"));
+    Play("tap UIGuideTutorial/btnClose; gone UIGuideTutorial 0.1");
+}
+
 TEST_F(Tutorial, HasAWayOutOfAFirstAmountThatIsUsedUp) {
     LaunchToBoard();
     EarnAtLeast(2 * kFirstPrice);
@@ -150,6 +161,11 @@ TEST_F(Tutorial, ThePanelFollowsTheCurrencyAndShowsALossWithoutFanfare) {
     DNGameManager::I->currencyCode = "IDR";
     GlobalEvent::Dispatcher(DNEvents::OnFreshRealMoneyNum);
     Play("wait 0.05; expect RpInfoRoot/txtFRB 480; expect moneyStyleTex IDR; gone goFlyTipRoot 0");
+
+    DNGameManager::I->isMap = true;
+    account().SetUdAmount(7.5f);
+    GlobalEvent::Dispatcher(DNEvents::OnFreshRealMoneyNum);
+    EXPECT_EQ(TextAt("RpInfoRoot/txtFRB"), "480≈7.5 IDR");
 }
 
 }  // namespace

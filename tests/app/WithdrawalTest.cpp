@@ -1,9 +1,11 @@
+#include "engine/core/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"
 #include "engine/ui/Button.h"
 #include "foundation/i18n/I18N.h"
 #include "rewards/withdrawal/UIWithdrawRecord.h"
 #include "tests/app/support/CashFixture.h"
+#include "tests/engine/support/Frames.h"
 
 namespace app {
 namespace {
@@ -115,6 +117,34 @@ TEST_F(AccountForm, SendsTheDocumentTypeThatIsShownAndNothingThatIsHidden) {
     EXPECT_EQ(Send(), JsonValue::Parse(ToJson(expected)));
 }
 
+TEST_F(AccountForm, AsksForNoDocumentNumberIfTheProviderDescribesNone) {
+    info.paymentProviders[0].inputParams.document.documentId.reset();
+    OpenCashOut();
+    OpenForm(0, 0);
+    EXPECT_FALSE(Shown("documentId"));
+    Fill("accountNo", kPhone);
+    Fill("fullName", kName);
+    // The records open above the form, which keeps what was typed.
+    Play("tap UIRBWithdraw/btnRecord; until UIWithdrawRecord; wait 0.5");
+    Play("tap UIWithdrawRecord/btnClose; gone UIWithdrawRecord");
+    const WithdrawalRequestData expected{1, kPhone, "", kName, "TAX", "", 0, 11, 1};
+    EXPECT_EQ(Send(), JsonValue::Parse(ToJson(expected)));
+}
+
+TEST_F(AccountForm, NeitherTheRequestNorAnAnswerThatQuotesItIsLoggedEvenInCipher) {
+    const std::string notice = fmt::format("{} is not the account of {}", kPhone, kName);
+    const Script::Answer refusal = Script::Refusal("5000", notice);
+    remote.On(kObtainPath, refusal);
+    OpenAndFillIn();
+    const engine::test::LogCapture log;
+    EXPECT_THAT(ToastsOf("tap btnSend"), testing::Contains(notice));
+    ASSERT_TRUE(log.Contains(kObtainPath));
+    for (const std::string& secret : {std::string(kPhone), remote.requests(kObtainPath).at(0).body, refusal.body}) {
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+    }
+    EXPECT_THAT(Journal(), Not(HasSubstr(kPhone)));
+}
+
 TEST_F(AccountForm, PressesWhileItWaitsOrLeavesSendNothingMore) {
     OpenAndFillIn();
     const Ref<Button> send = At("btnSend").Get<Button>();
@@ -183,6 +213,21 @@ TEST_F(Records, ALateAnswerForTheOtherTabDoesNotFillTheList) {
     Play("wait 0.3; gone UIAdLoadingTip 0");
     EXPECT_EQ(Posted(kRecordPath).size(), 3);
     EXPECT_EQ(CellsShown(), 2);
+}
+
+TEST_F(Records, ShowsMarkupAndEndlessTextsAsTheyAreAndAnyStatus) {
+    const std::string endless = "<size=900>X</size>" + std::string(600, 'W');
+    WithdrawalRecordListData list;
+    for (const int status : {-1, 99}) list.record.push_back({{1, status, 1, endless, 0, 0, 0, endless, 1}, endless});
+    remote.On(kRecordPath, Script::Good(ToJson(list)));
+    OpenCashOut();
+    OpenRecords();
+    for (const std::string cell : {"recordList/content/0", "recordList/content/1"}) {
+        Play(fmt::format("expect {0}/country <size; expect {0}/times <size", cell));
+        EXPECT_EQ(TextAt(cell + "/uISwitchChild"), I18N::GetValue("status_unknown"));
+        EXPECT_LT(At(cell + "/uISwitchChild").Get<RectTransform>()->screenBounds().center().x, Screen::kWidth);
+    }
+    Play("tap groupTab/1; wait 0.2; tap UIWithdrawRecord/btnClose; gone UIWithdrawRecord");
 }
 
 TEST_F(Records, TenThousandScrollWithOnlyTheVisibleCellsAlive) {

@@ -2,8 +2,10 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "rewards/fly/DNRpCtr.h"
 #include "rewards/fly/RBBhvParticle.h"
+#include "rewards/fly/UIFlyTipRoot.h"
 #include "tests/engine/support/Frames.h"
 
 namespace rewards {
@@ -66,6 +68,25 @@ TEST_F(FlyItem, OneThatIsNotPooledGoesWithItsFirstArrival) {
     EXPECT_FALSE(burst);
     EXPECT_EQ(arrivals.size(), 1U);
     EXPECT_EQ(Tweens::count(), 0);
+}
+
+TEST(UIFlyTipRoot, RisesFromWhereItWokeInItsParentsUnitsOrTheWorldsAndThenHides) {
+    Object& counter = Object::Create("counter");
+    counter.SetLocalScale(2);
+    Object& object = counter.AddChild("tip");
+    object.SetLocalPosition({0, 100, 0});
+    auto& tip = object.Add<UIFlyTipRoot>();
+    tip.txtInfo = object.AddChild("txtInfo").Add<Text>();
+    for (const auto& [local, height] : {std::pair{true, 140.0f}, {false, 120.0f}}) {
+        tip.isLocalMove = local;
+        tip.Fly(0);
+        RunSeconds(0.95);
+        EXPECT_TRUE(object.active());
+        EXPECT_NEAR(object.localPosition().y, height, 0.01);
+        RunSeconds(0.15);
+        EXPECT_FALSE(object.active());
+    }
+    EXPECT_EQ(tip.txtInfo->text(), "0");
 }
 
 TEST(RBBhvParticle, EndsAsItsTypeSaysAfterTheLongestLifetime) {

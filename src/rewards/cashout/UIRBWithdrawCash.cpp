@@ -1,11 +1,10 @@
 #include "rewards/cashout/UIRBWithdrawCash.h"
 
-#include <charconv>
-
 #include "engine/store/Preferences.h"
 #include "foundation/events/GlobalEvent.h"
 #include "framework/windows/UIManager.h"
 #include "kit/popups/UIPopAnimate.h"
+#include "rewards/cashout/AmountInk.h"
 #include "rewards/cashout/UIWithdrawCashRootWithItems.h"
 #include "rewards/withdrawal/UIWithdrawRecord.h"
 #include "server/DNEvents.h"
@@ -73,12 +72,7 @@ void UIRBWithdrawCash::Close() {
 }
 
 Color UIRBWithdrawCash::htmlToColor(std::string_view hex) {
-    constexpr Color kFallback{0.705f, 0.705f, 0.705f, 1};
-    constexpr std::size_t kLength = 7;
-    if (hex.size() != kLength || !hex.starts_with('#')) return kFallback;
-    const char* end = hex.data() + hex.size();
-    std::uint32_t rgb = 0;
-    return std::from_chars(hex.data() + 1, end, rgb, 16).ptr == end ? Color::Rgb(rgb) : kFallback;
+    return AmountInk::FromHtml(hex);
 }
 
 }  // namespace rewards

@@ -38,12 +38,11 @@ void UIWithdrawCashItem::ShowPrice() {
 }
 
 void UIWithdrawCashItem::GrayState(bool isGray) {
-    txtValue->SetColor(isGray ? kUsedUpInk : kValueInk);
-    toggle().SetInteractable(!isGray);
+    AmountInk::ShowUsedUp(object(), *txtValue, isGray);
 }
 
 void UIWithdrawCashItem::RefrshColor() {
-    txtValue->SetColor(toggle().isOn() ? kWhite : kValueInk);
+    txtValue->SetColor(toggle().isOn() ? kWhite : AmountInk::kOffered);
 }
 
 void UIWithdrawCashItem::ShowChosen(bool chosen) {
@@ -52,7 +51,7 @@ void UIWithdrawCashItem::ShowChosen(bool chosen) {
     }
     Consume->SetColor(chosen ? kChosenInk : kPlainLabelInk);
     // The cell whose last withdrawal has just been made is let go after it is refilled, and must stay grey.
-    if (IsUsedUp() && !chosen) txtValue->SetColor(kUsedUpInk);
+    if (IsUsedUp() && !chosen) txtValue->SetColor(AmountInk::kUsedUp);
     ShowPlate(chosen);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Toggle.h"
 #include "kit/index/UISwitchChild.h"
 #include "rewards/Floor.h"
+#include "rewards/cashout/AmountInk.h"
 #include "server/records/WithdrawalRecords.h"
 
 namespace rewards {
@@ -15,9 +16,6 @@ public:
     static constexpr Color kChosenInk = Color::Rgb(0xE98004);
     static constexpr Color kPlainInk = kBlack;
     static constexpr Color kPlainLabelInk = Color::Rgb(0x5B5B5B);
-    // The colours of a newly filled `txtValue`.
-    static constexpr Color kValueInk = Color::Rgb(0x9B4828);
-    static constexpr Color kUsedUpInk = Color::Rgb(0xABABAB);
     // Where `remainTimes` and the parent of `coins` are put, each within its parent.
     static constexpr float kTimesX = -75.4282f;
     static constexpr float kPriceX = -13;

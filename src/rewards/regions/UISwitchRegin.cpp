@@ -21,10 +21,11 @@ void UISwitchRegin::Init(const ChangeCountryListData& countries, const std::stri
     curCountryCode = currentCode;
     withdrawalInfoResponseDatas.clear();
     isOn = false;
-    RefreshData();
+    cancellationToken1 = object();
+    RefreshData(cancellationToken1);
 }
 
-void UISwitchRegin::RefreshData() {
+void UISwitchRegin::RefreshData(const CancellationToken& /*cancellationToken*/) {
     const auto& countries = changeCountryListData.detail;
     ShowCells(*content, *itemPre, countries.size());
     object().SetActive(true);
@@ -42,14 +43,14 @@ void UISwitchRegin::RefreshData() {
 }
 
 void UISwitchRegin::OnButtonClickConfirm() {
-    if (!changing_.running()) changing_ = HttpChangeCountry(true);
+    if (!changing_.running()) changing_ = HttpChangeCountry(cancellationToken1, true);
 }
 
-Task<> UISwitchRegin::HttpChangeCountry(bool isClose) {
+Task<> UISwitchRegin::HttpChangeCountry(CancellationToken cancellationToken, bool isClose) {
     DNGameManager::I->OpenLoading();
     const auto answer = co_await HttpHandleManager::I().ChangeCountry({.countryCode = curToChangeCountryCode});
     if (!DNGameManager::I->HandlePublicResponse(answer, true)) co_return Log::Info("取消");
-    if (!isClose) co_return;
+    if (!isClose || !cancellationToken) co_return;
     GlobalEvent::Dispatcher(DNEvents::ChangeCountryRefresh);
     Close();
 }
@@ -58,9 +59,9 @@ void UISwitchRegin::Close() {
     object().Get<UIPopAnimate>()->PopEnd();
 }
 
-Task<> UISwitchRegin::GetWithdrawalInfoResponseData() {
+Task<> UISwitchRegin::GetWithdrawalInfoResponseData(CancellationToken cancellationToken) {
     const auto answer = co_await HttpHandleManager::I().WithdrawalInfo();
-    if (!DNGameManager::I->HandlePublicResponse(answer, true)) co_return;
+    if (!DNGameManager::I->HandlePublicResponse(answer, true) || !cancellationToken) co_return;
     withdrawalInfoResponseDatas.push_back(*answer);
     Log::Info("{}", withdrawalInfoResponseDatas.size());
 }

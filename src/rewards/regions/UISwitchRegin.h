@@ -8,9 +8,11 @@
 namespace rewards {
 
 /// The popup in which the player changes the account's country, and with it the currency and the providers.
-/// Its requests are cancelled with it, as the tasks of every component are.
 class UISwitchRegin : public Behaviour<UISwitchRegin> {
 public:
+    /// It has fired once its object is destroyed. An answer that comes after that is only judged.
+    using CancellationToken = Ref<Object>;
+
     /// What a chosen entry sends upwards, with its country's code.
     static constexpr const char* kChosenMessage = "ReceiveMessage";
 
@@ -24,15 +26,15 @@ public:
 
     /// Shows the popup, with the entry of `currentCode` chosen.
     void Init(const ChangeCountryListData& countries, const std::string& currentCode);
-    void RefreshData();
+    void RefreshData(const CancellationToken& cancellationToken);
     void ReceiveMessage(const std::string& code) { curToChangeCountryCode = code; }
     /// Does nothing while an earlier press is still being answered.
     void OnButtonClickConfirm();
     /// The popup stays open unless the server agrees and `isClose` is set.
-    Task<> HttpChangeCountry(bool isClose);
+    Task<> HttpChangeCountry(CancellationToken cancellationToken, bool isClose);
     void Close();
     /// Adds a good answer to `withdrawalInfoResponseDatas`.
-    Task<> GetWithdrawalInfoResponseData();
+    Task<> GetWithdrawalInfoResponseData(CancellationToken cancellationToken);
 
 private:
     bool OnMessage(const Message& message) override;
@@ -41,6 +43,7 @@ private:
     std::string curCountryCode;
     /// The entry of `curCountryCode` has been found in this opening.
     bool isOn = false;
+    CancellationToken cancellationToken1;
     Task<> changing_;
 };
 

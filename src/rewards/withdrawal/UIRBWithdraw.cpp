@@ -98,9 +98,11 @@ void UIRBWithdraw::ShowFullName() {
 void UIRBWithdraw::ShowDocument() {
     const Document& document = paymentProviders.inputParams.document;
     if (document.require != kYes) return;
-    uISwitchChild->SetIndex(GetInputTypeNum(document.documentId.inputType));
-    ShowWithHint(*uISwitchChild->GetCurrentChild(), document.documentId.displayText, "document_number");
-    uISwitchChild->object().SetActive(true);
+    if (const auto& number = document.documentId) {
+        uISwitchChild->SetIndex(GetInputTypeNum(number->inputType));
+        ShowWithHint(*uISwitchChild->GetCurrentChild(), number->displayText, "document_number");
+        uISwitchChild->object().SetActive(true);
+    }
     if (document.documentType.empty()) return;
     dropdown->object().SetActive(true);
     SetDropDown();

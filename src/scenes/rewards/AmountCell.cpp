@@ -43,7 +43,7 @@ void AddFace(Item& item) {
     const bool roomy = AmountCellSize().y >= kRoomyHeight;
     Object& amount = roomy ? Column(face, "amount", {.gap = 2}) : Row(face, "amount", {.gap = 14});
     Picture(amount, "picture", "treasure/banknotes", roomy ? 140 : 84);
-    item.txtValue = Verbatim(Label(amount, "txtValue", {}, {.size = 58, .color = Item::kValueInk}));
+    item.txtValue = Verbatim(Label(amount, "txtValue", {}, {.size = 58, .color = AmountInk::kOffered}));
     Object& details = Row(face, "details", {.gap = 16});
     item.ConsumeCoins = Hidden(Ink(details, "ConsumeCoins", kTypeDetail));
     item.commission = Hidden(Ink(details, "commission", kTypeDetail));

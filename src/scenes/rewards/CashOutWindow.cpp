@@ -60,7 +60,8 @@ Object& ProviderTab(Node parent) {
 }
 
 void AddAmounts(CashPage& page) {
-    Object& column = ScrollColumn(page.goContent, "amounts");
+    // The tutorial points at the first amount, and lets nothing be scrolled.
+    Object& column = RewoundWhenShown(ScrollColumn(page.goContent, "amounts"));
     page.goContent_trans = Grid(column, "goContent_trans", AmountCellSize());
     page.emptyHint = EmptyHint(column.parent(), "no_amounts");
 
@@ -95,7 +96,7 @@ void BuildCashOutWindow(Object& shelf) {
 
     AddBalances(page);
     page.goContent = Tall(Column(page, "goContent", {.gap = 12}));
-    page.countryGroup = ScrollRow(page.goContent, "countryGroup", kTabRowHeight);
+    page.countryGroup = RewoundWhenShown(ScrollRow(page.goContent, "countryGroup", kTabRowHeight));
     page.countryGroup->Get<LayoutElement>()->SetWidth({.least = kPageBodyWidth});
     page.goCountryItem = Hidden(ProviderTab(page));
     AddAmounts(page);

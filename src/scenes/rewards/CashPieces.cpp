@@ -1,10 +1,23 @@
 #include "scenes/rewards/CashPieces.h"
 
+#include "engine/ui/controls/ScrollView.h"
 #include "rewards/cashout/ServerPicture.h"
 
 namespace scenes {
 
 using namespace theme;
+
+namespace {
+
+class Rewinder : public Behaviour<Rewinder> {
+    void OnEnable() override {
+        ScrollView& view = *object().Get<ScrollView>();
+        view.SetHorizontalNormalizedPosition(0);
+        view.SetVerticalNormalizedPosition(1);
+    }
+};
+
+}  // namespace
 
 Image& ServerImage(Node parent, std::string name, Vector2 size) {
     Image& image = Size(Picture(parent, std::move(name), ""), size);
@@ -29,6 +42,11 @@ Object& EmptyHint(Node list, const Words& words) {
     Picture(hint, "picture", "emblems/empty", 280);
     Tint(Paragraph(hint, "label", words), kInkSoft);
     return Hidden(hint);
+}
+
+Object& RewoundWhenShown(Object& list) {
+    list.parent()->Add<Rewinder>();
+    return list;
 }
 
 }  // namespace scenes

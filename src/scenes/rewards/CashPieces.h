@@ -23,4 +23,7 @@ BalanceTexts Balance(theme::Node row);
 /// A hidden note, named "emptyHint", in the middle of a list that has nothing to show.
 Object& EmptyHint(theme::Node list, const theme::Words& words);
 
+/// Lets a `ScrollColumn` or a `ScrollRow` start from its first cell whenever it is shown.
+Object& RewoundWhenShown(Object& list);
+
 }  // namespace scenes

@@ -33,7 +33,8 @@ struct Document {
     /// `kYes` if the form asks for it.
     std::string require;
     std::vector<DocumentType> documentType;
-    DocumentId documentId;
+    /// Without it, the form asks for the kind of document alone.
+    std::optional<DocumentId> documentId;
     JSON_RECORD(Document, (), require, documentType, documentId)
 };
 

@@ -13,9 +13,10 @@ namespace app {
 
 CashFixture::CashFixture() {
     PaymentProviders kite{.id = 11, .name = "Kite", .logoUrl = Picture("providers/kite")};
-    kite.inputParams = {{"PHONE_NUMBER", "Your phone"},
-                        {"t", "Your name"},
-                        {"t", {{"Tax", "TAX"}, {"Card", "CARD"}, {"Passport", "PASS"}}, {"NUMBER", "Your document"}}};
+    kite.inputParams = {
+        {"PHONE_NUMBER", "Your phone"},
+        {"t", "Your name"},
+        {"t", {{"Tax", "TAX"}, {"Card", "CARD"}, {"Passport", "PASS"}}, DocumentId{"NUMBER", "Your document"}}};
     kite.items = {Item(1, 1), Item(2, 10), Item(3, 2)};
     kite.items[1].commissionSwitch = 1;
     kite.items[1].commissionAmount = 1;

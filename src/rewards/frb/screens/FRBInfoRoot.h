@@ -23,6 +23,13 @@ public:
     /// The balance shown last.
     int redbagNum = 0;
 
+    // For a withdraw tip like that of `RpInfoRoot`, which this panel never shows.
+    Ref<Text> txtWithdrawTip;
+    Ref<Object> goWithdrawTip;
+    int minWithdrawal = 50'000'000;
+    float time = 0;
+    int index = 0;
+
     /// Shows the panel with the account's balance, and any change of it as a gain.
     void RefreshRedBagNum();
     void EffectGainRedBag(int dirtyValue);

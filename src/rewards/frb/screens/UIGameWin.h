@@ -18,6 +18,9 @@ public:
     Ref<UIRollNumber> fRBText;
     /// Its second child holds the buttons of the offer.
     Ref<UISwitchChild> btnNode;
+    // For `FlyItemTween`, which flies nothing.
+    float flySpeed = 1500;
+    int extraCount = 3;
 
     /// `func`, if any, runs when the window has closed.
     void Open(std::function<void()> func);
