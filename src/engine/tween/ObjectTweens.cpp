@@ -79,10 +79,6 @@ Tween Move(Ref<Object> object, Vector3 to, float seconds) {
     return Change(Position(std::move(object)), to, seconds);
 }
 
-Tween MoveX(Ref<Object> object, float to, float seconds) {
-    return ChangeAxis(Position(std::move(object)), &Vector3::x, to, seconds);
-}
-
 Tween MoveY(Ref<Object> object, float to, float seconds) {
     return ChangeAxis(Position(std::move(object)), &Vector3::y, to, seconds);
 }

@@ -11,7 +11,6 @@ namespace engine {
 // Tweens of an object's place. The object is their target, and must exist. They work in the world unless named Local.
 
 Tween Move(Ref<Object> object, Vector3 to, float seconds);
-Tween MoveX(Ref<Object> object, float to, float seconds);
 Tween MoveY(Ref<Object> object, float to, float seconds);
 Tween MoveLocal(Ref<Object> object, Vector3 to, float seconds);
 Tween MoveLocalX(Ref<Object> object, float to, float seconds);

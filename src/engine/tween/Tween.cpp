@@ -40,13 +40,6 @@ Tween Tween::Relative() const {
     return With([](TweenState& state) { state.aim.relative = true; });
 }
 
-Tween Tween::From() const {
-    return With([](TweenState& state) {
-        state.aim.from = true;
-        state.BeginNow();
-    });
-}
-
 Tween Tween::Id(TweenId id) const {
     return With([&](TweenState& state) { state.id = std::move(id); });
 }
@@ -110,10 +103,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
 
 Sequence Sequence::AppendCallback(std::function<void()> action) const {
     return Append(Callback(std::move(action)));
-}
-
-Sequence Sequence::InsertCallback(float atSeconds, std::function<void()> action) const {
-    return Insert(atSeconds, Callback(std::move(action)));
 }
 
 Tween MakeTween(Ref<Entity> target, float seconds, std::function<TweenPose(TweenAim)> begin) {

@@ -52,8 +52,6 @@ public:
     Tween Loops(int count, LoopType type = LoopType::Restart) const;
     /// The end value is added to the start value.
     Tween Relative() const;
-    /// Jumps to the end value now, and runs back to the present one. Goes after `Relative`.
-    Tween From() const;
     Tween Id(TweenId id) const;
     /// Lets the tween die with `owner` too, so that its callbacks may capture the owner's `this`.
     Tween OwnedBy(Ref<Entity> owner) const;
@@ -104,19 +102,16 @@ public:
     Sequence Insert(float atSeconds, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(std::function<void()> action) const;
-    Sequence InsertCallback(float atSeconds, std::function<void()> action) const;
 };
 
-/// How a tween's end value is meant: see `Tween::Relative` and `Tween::From`.
+/// How a tween's end value is meant: see `Tween::Relative`.
 struct TweenAim {
     bool relative = false;
-    bool from = false;
 
     /// The values at the start and at the end.
     template <class T>
     std::pair<T, T> Ends(const T& present, const T& given) const {
-        const T other = relative ? present + given : given;
-        return from ? std::pair(other, present) : std::pair(present, other);
+        return {present, relative ? present + given : given};
     }
 };
 

@@ -65,12 +65,6 @@ void TweenState::Kill() {
     completion_.reset();
 }
 
-void TweenState::BeginNow() {
-    if (!begin || !alive()) return;
-    pose_ = begin(aim);
-    pose_(0);
-}
-
 void TweenState::Adopt(double start, std::shared_ptr<TweenState> part) {
     part->sequence_ = this;
     seconds = std::max(seconds, start + part->length());

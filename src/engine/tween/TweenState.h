@@ -27,8 +27,6 @@ public:
     void Advance(double delta) { Seek(time_ + delta); }
     void Complete();
     void Kill();
-    /// Reads the start value and shows it, ahead of time.
-    void BeginNow();
     /// Takes `part` from the frame loop, and plays it from `start` on.
     void Adopt(double start, std::shared_ptr<TweenState> part);
     Task<> CompletionTask();

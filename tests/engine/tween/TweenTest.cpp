@@ -40,7 +40,7 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
 }
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsOnTime) {
-    const Tween tween = MoveX(object, 12, 1).Delay(0.5f).OnComplete(Note('c'));
+    const Tween tween = MoveLocalX(object, 12, 1).Delay(0.5f).OnComplete(Note('c'));
     object->SetPosition({4, 7, 0});
     RunSeconds(1);
     EXPECT_NEAR(x(), 10, kNear);
@@ -53,24 +53,23 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsOnTime) {
     EXPECT_EQ(notes, "c");
 }
 
-TEST_F(TweenTest, RelativeFromAndYoyo) {
+TEST_F(TweenTest, RelativeAndYoyo) {
     object->SetPosition({1, 0, 0});
-    MoveX(object, 4, 1).Ease(Ease::Linear).Relative().From().Loops(2, LoopType::Yoyo);
-    EXPECT_EQ(x(), 5);
+    MoveLocalX(object, 4, 1).Ease(Ease::Linear).Relative().Loops(2, LoopType::Yoyo);
     RunSeconds(1.25);
-    EXPECT_NEAR(x(), 2, kNear);
+    EXPECT_NEAR(x(), 4, kNear);
     RunSeconds(1);
-    EXPECT_EQ(x(), 5);
+    EXPECT_EQ(x(), 1);
 }
 
 TEST_F(TweenTest, ASequencePlaysItsPartsInTheOrderOfTime) {
     Sequence()
-        .Append(MoveX(object, 2, 0.5f))
+        .Append(MoveLocalX(object, 2, 0.5f))
         .AppendCallback(Note('a'))
         .AppendInterval(0.5f)
-        .Append(MoveX(object, 2, 1).Relative().Ease(Ease::Linear))
+        .Append(MoveLocalX(object, 2, 1).Relative().Ease(Ease::Linear))
         .Join(Scale(object, 3, 0.5f))
-        .InsertCallback(0.1f, Note('i'))
+        .Insert(0.1f, Sequence().AppendCallback(Note('i')))
         .OnComplete(Note('c'));
     EXPECT_EQ(Tweens::count(), 1);
     RunSeconds(1.5);
@@ -94,8 +93,8 @@ TEST_F(TweenTest, AnEndlessSequenceRepeatsItsCallbacksUntilItIsKilledById) {
 
 TEST_F(TweenTest, DiesWithItsTargetItsOwnerOrAPartsTarget) {
     const Ref<Object> other = Object::Create("other");
-    MoveX(other, 1, 1).OnComplete(Note('t'));
-    MoveX(object, 1, 1).OwnedBy(other).OnComplete(Note('o'));
+    MoveLocalX(other, 1, 1).OnComplete(Note('t'));
+    MoveLocalX(object, 1, 1).OwnedBy(other).OnComplete(Note('o'));
     Sequence().AppendInterval(0.5f).Append(Scale(other, 2, 0.1f)).AppendCallback(Note('s'));
     RunFrames();
     other->DestroyNow();
@@ -107,7 +106,7 @@ TEST_F(TweenTest, DiesWithItsTargetItsOwnerOrAPartsTarget) {
 TEST_F(TweenTest, CallbacksMayKillDestroyAndFail) {
     Sequence().AppendCallback([] { KillTweens("own"); }).AppendCallback(Note('k')).Id("own");
     Sequence(object).AppendCallback([this] { object->DestroyNow(); }).AppendCallback(Note('d'));
-    MoveX(object, 1, 0).OnComplete(Note('m'));
+    MoveLocalX(object, 1, 0).OnComplete(Note('m'));
     DelayedCall({}, 1, Note('e')).OnStep([] { throw std::runtime_error("step"); });
     DelayedCall({}, 0, [this] { DelayedCall({}, 0, Note('n')); });
     RunSeconds(2);
@@ -123,7 +122,7 @@ Task<> Await(Tween tween, std::function<void()> then) {
 TEST_F(TweenTest, AWaiterResumesOnCompletionAndEndsWithAKilledTween) {
     Await(Tween(), Note('s'));
     Await(DelayedCall({}, 0.5f, Note('c')), Note('w'));
-    Await(MoveX(object, 1, 0.1f), Note('k'));
+    Await(MoveLocalX(object, 1, 0.1f), Note('k'));
     KillTweens(object);
     RunSeconds(1);
     EXPECT_EQ(notes, "scw");
