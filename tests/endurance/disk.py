@@ -8,7 +8,7 @@ import tempfile
 import time
 import unittest
 
-from game import Game
+from game import LEDGER, Game
 
 PLAYTEST = sys.argv.pop(1)
 # Permissions do not bind root unless it gives up the right to pass them.
@@ -31,6 +31,7 @@ class Disk(unittest.TestCase):
     def saved_at_next_launch(self):
         game = self.launch()
         saved = game.saved()
+        self.assertEqual(game.coins_at_server(), saved["coins"])
         self.assertEqual(game.finish(), [])
         return saved
 
@@ -42,7 +43,7 @@ class Disk(unittest.TestCase):
         self.assertEqual(game.ask("state")["errors"], [])
 
         mend()
-        # The store tries again by the real clock, every two seconds.
+        # The store and the local server try again by the real clock, every two seconds at most.
         time.sleep(2.1)
         game.play("wait 0.1")
         game.process.kill()
@@ -67,17 +68,21 @@ class Disk(unittest.TestCase):
         permit(0o400)
         self.addCleanup(permit, 0o600)
         game = self.launch()
-        self.assertEqual(game.saved()[0], 1)
+        self.assertEqual(game.saved()["props"], 1)
         self.outlast(game, lambda: permit(0o600))
 
     def test_damaged(self):
-        rubble = b"this is no database " * 400
-        (self.folder / "preferences.db").write_bytes(rubble)
-        game = self.launch()
-        game.play("props 2")
-        self.assertRegex("\n".join(game.finish()), r"\A.*damaged.*\Z")
-        self.assertIn(rubble, [file.read_bytes() for file in self.folder.iterdir()])
-        self.assertEqual(self.saved_at_next_launch()[0], 2)
+        # The second time, what was set aside the first time must stay too.
+        kept = []
+        for props, name in enumerate(["preferences.db", LEDGER, LEDGER], start=2):
+            with self.subTest(name):
+                kept.append(f"rubble {props} ".encode() * 900)
+                (self.folder / name).write_bytes(kept[-1])
+                game = self.launch()
+                game.play(f"props {props}")
+                self.assertRegex("\n".join(game.finish()), r"\A.*damaged.*\Z")
+                self.assertEqual(self.saved_at_next_launch()["props"], props)
+                self.assertLessEqual(set(kept), {file.read_bytes() for file in self.folder.iterdir()})
 
 
 if __name__ == "__main__":

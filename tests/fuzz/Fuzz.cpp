@@ -14,7 +14,9 @@
 #include "game/flow/GameSave.h"
 #include "rewards/frb/account/FRBAccountManager.h"
 #include "server/account/DNDataManager.h"
+#include "server/api/AnswerReading.h"
 #include "server/manager/DNGameManager.h"
+#include "standins/localserver/Ledger.h"
 
 namespace app {
 namespace {
@@ -27,17 +29,22 @@ void Require(bool holds, const char* promise) {
     std::abort();
 }
 
-/// Nothing for an answer that the client refuses. Any other error than `JsonError` ends the run.
+/// Reads and judges as the client does: nothing unless the answer is a good one. Any other error than `JsonError`
+/// ends the run.
 template <class Response>
-std::optional<Response> Read(std::string_view text) {
-    std::optional<Response> record;
+std::optional<Response> GoodAnswer(std::string_view text, bool needsData = true) {
+    std::optional<Response> answer;
     try {
-        record = FromJson<Response>(text);
+        answer = ReadAnswer<Response>(text, needsData);
     } catch (const JsonError&) {
         return std::nullopt;
     }
-    if (record) Require(ToJson(FromJson<Response>(ToJson(*record))) == ToJson(*record), "a record reads back");
-    return record;
+    if (answer) Require(ToJson(FromJson<Response>(ToJson(*answer))) == ToJson(*answer), "a record reads back");
+    // That one would go out to a server.
+    if (answer && answer->code == ResultCode::kLoginExpired) return std::nullopt;
+    if (!DNGameManager::I->HandlePublicResponse(answer, true)) return std::nullopt;
+    Require(answer->data || !needsData, "a good answer has its data");
+    return answer;
 }
 
 void RequireAccountReadsBack() {
@@ -51,23 +58,29 @@ void RequireAccountReadsBack() {
 
 void PlainAnswer(std::string_view text) {
     DNGameManager::AddResident();
-    const auto envelope = Read<PublicResponseData>(text);
-    if (!envelope) return;
     DNGameManager& manager = *DNGameManager::I;
-    // That one would go out to a server.
-    if (envelope->code != ResultCode::kLoginExpired) manager.HandlePublicResponse(envelope, true);
+    // What is no JSON fails alike for every operation, so one of them stands for all.
+    try {
+        JsonValue::Parse(text);
+    } catch (const JsonError&) {
+        Require(!GoodAnswer<LoginResponseData>(text), "what is no JSON is no good answer");
+        return;
+    }
 
     DNDataManager::Instance().Edit() = {};
-    if (const auto login = Read<LoginResponseData>(text)) manager.SetLoginResponseData(*login);
-    if (const auto grant = Read<RewardResponseData>(text)) manager.SetRewardResponseData(*grant);
-    DNDataManager::Instance().SetADStrategyResponseData(Read<ADStrategyResponseData>(text));
+    if (const auto login = GoodAnswer<LoginResponseData>(text)) manager.SetLoginResponseData(*login);
+    if (const auto grant = GoodAnswer<RewardResponseData>(text)) manager.SetRewardResponseData(*grant);
+    DNDataManager::Instance().SetADStrategyResponseData(GoodAnswer<ADStrategyResponseData>(text, false));
     RequireAccountReadsBack();
 
-    Read<WithdrawalInfoResponseData>(text);
-    Read<WithdrawalResponseData>(text);
-    Read<WithdrawalRecordResponseData>(text);
-    Read<ChangeCountryResponseListData>(text);
-    Read<ProductReferralResponseData>(text);
+    GoodAnswer<InfoResponseData>(text);
+    GoodAnswer<WithdrawalInfoResponseData>(text);
+    GoodAnswer<WithdrawalResponseData>(text, false);
+    GoodAnswer<WithdrawalRecordResponseData>(text);
+    GoodAnswer<WithdrawalOrderQueryResponseData>(text);
+    GoodAnswer<ChangeCountryResponseListData>(text);
+    GoodAnswer<ChangeCountryResponseData>(text, false);
+    GoodAnswer<ProductReferralResponseData>(text);
 }
 
 void EncryptedAnswer(std::string_view text) {
@@ -97,6 +110,17 @@ void SavedRecord(std::string_view text) {
     RequireAccountReadsBack();
 
     FRBAccountManager::I().InitBegin("");
+}
+
+void SavedLedger(std::string_view text) {
+    standins::Ledger ledger;
+    try {
+        ledger = FromJson<standins::Ledger>(text).value_or(ledger);
+    } catch (const JsonError&) {
+        return;
+    }
+    Require(ledger.coins >= 0 && ledger.CoinsUnderReview() >= 0, "no balance is negative");
+    ledger.UsesToday(1, 1);
 }
 
 struct Row {
@@ -159,7 +183,7 @@ constexpr std::pair<std::string_view, void (*)(std::string_view)> kTargets[] = {
     {"answer", PlainAnswer},    {"encrypted", EncryptedAnswer},
     {"save", SavedRecord},      {"csv", Csv},
     {"sections", LanguageFile}, {"markup", Markup},
-    {"settings", SettingsFile},
+    {"settings", SettingsFile}, {"ledger", SavedLedger},
 };
 
 void (*target)(std::string_view) = nullptr;

@@ -23,6 +23,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     return content;
 }
 
+std::filesystem::path NameForDamaged(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        std::filesystem::path name = file.string() + ".damaged-" + std::to_string(number);
+        if (!std::filesystem::exists(name, ignored)) return name;
+    }
+}
+
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
     const std::string draft = file.string() + ".new";
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);

@@ -14,4 +14,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 /// one or the other. False if the disk refuses; the old one is then untouched.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content);
 
+/// A name beside `file` that is not yet taken, under which to keep it when it cannot be read.
+std::filesystem::path NameForDamaged(const std::filesystem::path& file);
+
 }  // namespace engine

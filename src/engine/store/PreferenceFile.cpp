@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/store/Files.h"
+
 namespace engine {
 namespace {
 
@@ -106,10 +108,7 @@ Preferences::Values PreferenceFile::Peek(const fs::path& path) {
 
 fs::path PreferenceFile::SetAside(const fs::path& path) {
     std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = path.string() + ".damaged-" + std::to_string(number);
-    }
+    fs::path aside = NameForDamaged(path);
     if (fs::exists(LogOf(path), error)) fs::rename(LogOf(path), LogOf(aside), error);
     if (!error) fs::rename(path, aside, error);
     if (error) throw Error(error.message(), false);

@@ -7,6 +7,7 @@
 #include "engine/json/Json.h"
 #include "server/account/DNDataManager.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
+#include "server/api/AnswerReading.h"
 #include "server/config/DNAdConfigManager.h"
 #include "server/config/ServerSettings.h"
 
@@ -15,9 +16,7 @@ namespace {
 
 /// Twice what the four attempts of a login can take.
 constexpr double kTokenWaitSeconds = 120;
-// An entry of a list costs three bytes to send and may cost a cell and a download here, so an answer's values are
-// bounded too. Only the records of withdrawals grow with use, and their list makes no more cells than it shows.
-constexpr int kMostValues = 20'000;
+/// Only the records of withdrawals grow with use, and their list makes no more cells than it shows.
 constexpr int kMostRecordValues = 1'000'000;
 
 bool IsSecret(const std::string& name) {
@@ -54,7 +53,7 @@ struct HttpRequest::Call {
     bool needsData = true;
     /// False keeps both bodies out of the log, in cipher too: the key ships with the game.
     bool logged = true;
-    int mostValues = kMostValues;
+    int mostValues = kMostAnswerValues;
 };
 
 HttpRequest& HttpRequest::I() {
@@ -114,11 +113,8 @@ std::optional<Response> HttpRequest::Read(const Call& call, const std::string& a
     if (answer == Http::kFailure) return returnData;
     try {
         const std::string text = DeviceInfo::AesDecrypt(answer, aesKey());
-        if (std::ranges::count(text, ',') >= call.mostValues) throw JsonError("too many values");
-        std::optional<Response> record = FromJson<Response>(text);
-        if (!record) return record;
-        if (call.logged && Log::enabled()) Log::Info("{}", WithoutSecrets(JsonValue::Parse(text)).ToText());
-        if (call.needsData && record->code == ResultCode::kSuccess && !record->data) throw JsonError("data is missing");
+        std::optional<Response> record = ReadAnswer<Response>(text, call.needsData, call.mostValues);
+        if (record && call.logged && Log::enabled()) Log::Info("{}", WithoutSecrets(JsonValue::Parse(text)).ToText());
         return record;
     } catch (const std::runtime_error& error) {
         Log::Error("The answer to {} cannot be read: {}", call.path, error.what());

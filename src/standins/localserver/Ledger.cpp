@@ -16,22 +16,31 @@ constexpr std::int64_t kDayMilliseconds = 86'400'000;
 }  // namespace
 
 bool Ledger::Withdrawal::UnderReview() const {
-    return Clock::UtcMilliseconds() < time + kReviewMilliseconds;
+    return Clock::UtcMilliseconds() - kReviewMilliseconds < time;
 }
 
 Ledger Ledger::Load(const std::filesystem::path& file) {
     try {
         return FromJson<Ledger>(ReadWholeFile(file).value_or("")).value_or(Ledger{});
-    } catch (const JsonError& error) {
-        Log::Warning("The local server's ledger is damaged: {}", error.what());
-        std::error_code ignored;
-        std::filesystem::rename(file, fmt::format("{}.damaged-{}", file.string(), Clock::UtcMilliseconds()), ignored);
+    } catch (const JsonError&) {
+        const std::filesystem::path aside = NameForDamaged(file);
+        std::error_code refused;
+        std::filesystem::rename(file, aside, refused);
+        Log::TellUser(fmt::format("The local server's ledger was damaged, and its balance starts anew. See {}.",
+                                  (refused ? file : aside).string()));
         return {};
     }
 }
 
-void Ledger::Save(const std::filesystem::path& file) const {
-    if (!ReplaceFile(file, ToJson(*this))) Log::Warning("The local server cannot write its ledger");
+bool Ledger::Save(const std::filesystem::path& file) const {
+    return ReplaceFile(file, ToJson(*this));
+}
+
+void Ledger::OnAfterDeserialize() const {
+    const auto impossible = [](int count) { return count < 0 || count > kMostCoins; };
+    if (impossible(coins) || std::ranges::any_of(withdrawals, impossible, &Withdrawal::coins)) {
+        throw JsonError("an impossible count of coins");
+    }
 }
 
 int Ledger::UsesToday(int providerId, int optionId) const {
@@ -42,9 +51,9 @@ int Ledger::UsesToday(int providerId, int optionId) const {
 }
 
 int Ledger::CoinsUnderReview() const {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const Withdrawal& each : withdrawals) sum += each.UnderReview() ? each.coins : 0;
-    return sum;
+    return static_cast<int>(std::min<std::int64_t>(sum, kMostCoins));
 }
 
 }  // namespace standins

@@ -29,12 +29,16 @@ struct Ledger {
 
     /// A fresh ledger if there is no file. A damaged file is set aside.
     static Ledger Load(const std::filesystem::path& file);
-    /// Replaces the file in one step. If the disk refuses, the old one stays, and the next save makes up for it.
-    void Save(const std::filesystem::path& file) const;
+    /// Replaces the file in one step. False if the disk refuses, and the old one stays.
+    [[nodiscard]] bool Save(const std::filesystem::path& file) const;
 
     /// How often this option of this provider has been used on the present UTC day.
     int UsesToday(int providerId, int optionId) const;
     int CoinsUnderReview() const;
+    /// Throws `JsonError` for a count of coins that the server cannot have written.
+    void OnAfterDeserialize() const;
+
+    static constexpr int kMostCoins = 2'000'000'000;
 
     std::string tokenDigest;
     std::string country;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "standins/localserver/Refusal.h"
 
@@ -20,7 +21,6 @@ constexpr const char* kUserNumber = "100001";
 constexpr int kGrantStep = 2000;
 constexpr int kFewestGrantSteps = 13;
 constexpr int kMostGrantSteps = 17;
-constexpr int kMostCoins = 2'000'000'000;
 
 JsonValue Envelope(std::string_view code, JsonValue data, std::string_view notice = {}) {
     return Members{{"code", code},
@@ -79,6 +79,15 @@ std::optional<std::string> LocalApi::Answer(const Request& request) {
     return ToBase64(AesEcbEncrypt(answer.ToText(), config_.aesKey));
 }
 
+void LocalApi::SaveLedger() {
+    ledgerUnsaved_ = !ledger_.Save(ledgerFile());
+    if (ledgerUnsaved_) Log::Warning("The local server cannot write its ledger");
+}
+
+void LocalApi::RetrySave() {
+    if (ledgerUnsaved_) ledgerUnsaved_ = !ledger_.Save(ledgerFile());
+}
+
 JsonValue LocalApi::Serve(const Route& route, const Request& request) {
     Call call{.device = CheckedDevice(request)};
     if (route.operation != &LocalApi::Login && Md5Hex(request.token) != ledger_.tokenDigest) {
@@ -111,7 +120,7 @@ JsonValue LocalApi::Login(const Call& call) {
     // The old digest goes in, so that a seed that is used again does not bring an old token back.
     const std::string token = Md5Hex(fmt::format("{}{}", ledger_.tokenDigest, random_.Next()));
     ledger_.tokenDigest = Md5Hex(token);
-    ledger_.Save(ledgerFile());
+    SaveLedger();
 
     JsonValue data = UserInfo(call);
     data.Set("accessToken", token);
@@ -143,7 +152,7 @@ JsonValue LocalApi::ChangeCountry(const Call& call) {
     const auto* chosen = catalogue_.FindCountry(call.body["countryCode"].AsText());
     if (!chosen) throw Refusal{"This country is not served."};
     ledger_.country = chosen->code;
-    ledger_.Save(ledgerFile());
+    SaveLedger();
     return Members{};
 }
 
@@ -158,9 +167,9 @@ JsonValue LocalApi::Reward(const Call& call) {
     const auto [grant, isNew] = grants_.try_emplace(Md5Hex(call.body.ToText()));
     if (isNew) {
         const int coins = kGrantStep * random_.Range(kFewestGrantSteps, kMostGrantSteps + 1);
-        grant->second = std::min(coins, kMostCoins - ledger_.coins);
+        grant->second = std::min(coins, Ledger::kMostCoins - ledger_.coins);
         ledger_.coins += grant->second;
-        ledger_.Save(ledgerFile());
+        SaveLedger();
     }
     return Members{{"udAmount", fmt::to_string(country().Amount(ledger_.coins))},
                    {"rewardAmount", fmt::to_string(country().Amount(grant->second))},

@@ -39,6 +39,8 @@ public:
 
     /// The encrypted answer; nothing for a path that the server does not have.
     std::optional<std::string> Answer(const Request& request);
+    /// Writes the ledger if the disk refused it the last time.
+    void RetrySave();
 
 private:
     /// A request that has been checked and decrypted.
@@ -69,11 +71,13 @@ private:
     JsonValue DescribeOption(const Catalogue::Provider& provider, const Catalogue::Option& option) const;
     JsonValue DescribeOrder(const Ledger::Withdrawal& order) const;
     std::filesystem::path ledgerFile() const { return config_.dataFolder / "local-server.json"; }
+    void SaveLedger();
 
     LocalServerConfig config_;
     std::string pictureUrl_;
     Catalogue catalogue_ = Catalogue::Load();
     Ledger ledger_;
+    bool ledgerUnsaved_ = false;
     RandomSource random_;
     /// The coins granted to each claim of this run, by its digest: a client repeats a claim whose answer got lost.
     std::map<std::string, int> grants_;

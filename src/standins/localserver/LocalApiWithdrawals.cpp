@@ -107,7 +107,7 @@ JsonValue LocalApi::Withdraw(const Call& call) {
                                    .commissionCoins = option.commissionCoins,
                                    .country = country().code,
                                    .time = Clock::UtcMilliseconds()});
-    ledger_.Save(ledgerFile());
+    SaveLedger();
 
     const auto whole = [&](int someCoins) { return static_cast<int>(country().Amount(someCoins)); };
     return Members{{"orderId", std::to_string(orderId)},

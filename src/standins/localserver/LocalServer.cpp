@@ -15,6 +15,18 @@ constexpr int kThreads = 2;
 constexpr std::size_t kLargestBody = 64 << 10;
 /// The cash-out window asks for all its pictures at once; a connection that overflows the queue stalls for a second.
 constexpr int kConnectionQueue = 128;
+constexpr int kIdleSeconds = 1;
+
+/// Also calls `onIdle`, on the listening thread, whenever no connection has come for a while.
+class Workers : public httplib::ThreadPool {
+public:
+    explicit Workers(std::function<void()> onIdle) : ThreadPool(kThreads), onIdle_(std::move(onIdle)) {}
+
+private:
+    void on_idle() override { onIdle_(); }
+
+    std::function<void()> onIdle_;
+};
 
 void ServePicture(const httplib::Request& request, httplib::Response& response) {
     if (const auto bytes = PictureAsPng(request.matches[1].str())) {
@@ -52,6 +64,11 @@ struct LocalServer::Workings {
         }
     }
 
+    void RetrySave() {
+        const std::scoped_lock lock(mutex);
+        api->RetrySave();
+    }
+
     httplib::Server http;
     std::mutex mutex;
     std::optional<LocalApi> api;
@@ -60,7 +77,8 @@ struct LocalServer::Workings {
 
 LocalServer::LocalServer(LocalServerConfig config) : workings_(std::make_unique<Workings>()) {
     Workings& server = *workings_;
-    server.http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server.http.new_task_queue = [&server] { return new Workers([&server] { server.RetrySave(); }); };
+    server.http.set_idle_interval(kIdleSeconds);
     // An idle connection would hold one of the few threads, and delay the game's exit.
     server.http.set_keep_alive_max_count(1);
     server.http.set_tcp_nodelay(true);
@@ -81,6 +99,7 @@ LocalServer::LocalServer(LocalServerConfig config) : workings_(std::make_unique<
 LocalServer::~LocalServer() {
     workings_->http.stop();
     workings_->thread.join();
+    workings_->RetrySave();
 }
 
 }  // namespace standins
