@@ -21,6 +21,7 @@ public:
     virtual void SubscribeMaxImpressions() {}
     virtual void SubscribeTopOnImpressions() {}
     /// `answer` may be called on any thread, and more than once.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback
     virtual void RequestInfo(std::function<void(Info)> /*answer*/) {}
 };
 

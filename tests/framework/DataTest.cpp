@@ -90,8 +90,9 @@ TEST(Downloads, ATextureFailsOnAnErrorStatusAndOnWhatIsNoPicture) {
     for (const auto& [answer, width] : {std::pair(Answer{pixel}, 1), {Answer{pixel, 404}, 0}, {Answer{"prose"}, 0}}) {
         server.On("/icon", answer);
         std::vector<std::pair<bool, int>> results;
-        DownloadManager::LoadTexture(server.address() + "/icon",
-                                     [&](bool ok, Texture texture) { results.emplace_back(ok, texture.width()); });
+        DownloadManager::LoadTexture(server.address() + "/icon", [&](bool ok, const Texture& texture) {
+            results.emplace_back(ok, texture.width());
+        });
         RunFrames(2);
         EXPECT_THAT(results, testing::ElementsAre(std::pair(width > 0, width)));
     }

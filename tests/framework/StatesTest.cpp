@@ -18,7 +18,7 @@ protected:
             fsm.AddState(name, Note("enter " + name), Note("update " + name), Note("exit " + name));
         }
     }
-    FSM::Action Note(std::string text) {
+    FSM::Action Note(const std::string& text) {
         return [this, text] { calls.push_back(text); };
     }
 

@@ -123,6 +123,7 @@ int Soak(double minutes, std::uint64_t seed) {
 }  // namespace
 }  // namespace soak
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an error that escapes ends the run as a failure
 int main(int argumentCount, char** arguments) {
     const double minutes = argumentCount > 1 ? std::strtod(arguments[1], nullptr) : 0;
     if (minutes > 0) return soak::Soak(minutes, argumentCount > 2 ? std::strtoull(arguments[2], nullptr, 10) : 1);

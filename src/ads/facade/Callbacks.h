@@ -17,6 +17,7 @@ using TwoParamStrAndDoubleCallback = TwoStrParamCallback;
 
 /// It runs a copy, since whoever is called may well replace the callback.
 template <class Callback, class... Arguments>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the original
 void InvokeIfSet(Callback callback, Arguments&&... arguments) {
     if (callback) callback(std::forward<Arguments>(arguments)...);
 }

@@ -63,6 +63,7 @@ void BarePhysics(benchmark::State& state, Driver* game) {
 }  // namespace
 }  // namespace app
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what is registered with it
 int main(int argumentCount, char** arguments) {
     benchmark::Initialize(&argumentCount, arguments);
     if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return EXIT_FAILURE;
@@ -84,3 +85,4 @@ int main(int argumentCount, char** arguments) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

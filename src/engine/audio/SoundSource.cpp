@@ -27,7 +27,7 @@ void SoundSource::Play() {
     StartVoice(clip, false, 1);
 }
 
-void SoundSource::PlayOneShot(SoundClipPtr shot, float volumeScale) {
+void SoundSource::PlayOneShot(const SoundClipPtr& shot, float volumeScale) {
     StartVoice(shot, true, std::max(0.0f, volumeScale));
 }
 

@@ -25,7 +25,7 @@ public:
     /// Starts `clip` from its beginning, in place of its earlier playing.
     void Play();
     /// Plays `shot` once, over whatever else plays, at this share of the source's volume.
-    void PlayOneShot(SoundClipPtr shot, float volumeScale = 1);
+    void PlayOneShot(const SoundClipPtr& shot, float volumeScale = 1);
     /// Plays `shot` once from a place in the world, on an object that goes when it ends.
     static void PlayAtPoint(SoundClipPtr shot, Vector3 position, float volume = 1);
     /// Ends the one-shots too.

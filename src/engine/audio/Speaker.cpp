@@ -168,7 +168,7 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Start(VoiceId voice, SoundClipPtr clip, const VoiceSettings& settings) {
-    worker_->Post([=](Output& output) { output.Start(voice, clip, settings); });
+    worker_->Post([=, clip = std::move(clip)](Output& output) { output.Start(voice, clip, settings); });
 }
 
 void Speaker::Change(VoiceId voice, const VoiceSettings& settings) {

@@ -64,7 +64,7 @@ public:
     bool empty() const { return listeners_.empty(); }
 
     /// Runs the actions that are there at this moment. An error in one reaches the caller.
-    void operator()(Args... args) const {
+    void operator()(Args... args) const {  // NOLINT(performance-unnecessary-value-param): an action may free them
         for (const Listener& each : std::vector(listeners_)) {
             if (!each.orphaned()) each.action(args...);
         }
@@ -101,7 +101,8 @@ private:
         if constexpr (std::is_invocable_v<Action&, Args...>) {
             listeners_.push_back({std::move(owner), bound, ++lastId_, std::move(action)});
         } else {
-            listeners_.push_back({std::move(owner), bound, ++lastId_, [action](Args...) mutable { action(); }});
+            listeners_.push_back(
+                {std::move(owner), bound, ++lastId_, [action = std::move(action)](Args...) mutable { action(); }});
         }
         return lastId_;
     }

@@ -43,7 +43,7 @@ std::string RunAes(std::string_view input, std::string_view key, bool encrypt) {
         !EVP_CipherFinal_ex(context.get(), BytesOf(output) + body, &tail)) {
         throw CryptoError(encrypt ? "cannot encrypt" : "cannot decrypt: wrong key or damaged data");
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 

@@ -158,7 +158,7 @@ std::string Culture::FormatReal(double value, int significantDigits, std::string
     return FormatDigits(value == 0 ? "0" : fmt::format("{:.{}G}", value, significantDigits), format);
 }
 
-std::string Culture::FormatDigits(std::string digits, std::string_view format) const {
+std::string Culture::FormatDigits(const std::string& digits, std::string_view format) const {
     if (!IsNamedFormat(format)) return Replace(digits, ".", rules_->decimalSeparator);
 
     const int decimals = std::clamp(ParsePlain<int>(format.substr(1)).value_or(kDefaultDecimals), 0, kMostDecimals);

@@ -59,7 +59,7 @@ private:
     struct Rules;
 
     std::string FormatReal(double value, int significantDigits, std::string_view format) const;
-    std::string FormatDigits(std::string digits, std::string_view format) const;
+    std::string FormatDigits(const std::string& digits, std::string_view format) const;
 
     std::unique_ptr<Rules> rules_;
 };

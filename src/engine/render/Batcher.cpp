@@ -16,6 +16,7 @@ constexpr float kUvTolerance = 1e-3f;
 
 Color32 Premultiplied(const Color& color, Blend blend = Blend::Alpha) {
     const float alpha = Clamp01(color.a);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround for each vertex
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
             byte(blend == Blend::Additive ? 0 : alpha)};

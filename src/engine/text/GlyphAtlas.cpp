@@ -50,9 +50,8 @@ std::optional<GlyphPicture> GlyphAtlas::Draw(const Glyph& glyph, bool bold, bool
     Shelf* shelf = ShelfFor(width, height);
     if (!shelf) return std::nullopt;
     page_->Write(shelf->x, shelf->y, width, height, field_.Compute(coverage_, spread));
-    const GlyphPicture picture{
-        .bounds = {Vector2(coverage_.left, coverage_.top - height) / em, Vector2(width, height) / em},
-        .texels = {{shelf->x, shelf->y + height}, {width, -height}}};
+    GlyphPicture picture{.bounds = {Vector2(coverage_.left, coverage_.top - height) / em, Vector2(width, height) / em},
+                         .texels = {{shelf->x, shelf->y + height}, {width, -height}}};
     shelf->x += width;
     return picture;
 }

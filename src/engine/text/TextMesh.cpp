@@ -16,7 +16,7 @@ void TextMesh::SetColor(Color color) {
 }
 
 void TextMesh::SetBoxSize(std::optional<Vector2> size) {
-    boxSize_ = size;
+    boxSize_ = std::move(size);
     built_->current = false;
 }
 

@@ -9,6 +9,7 @@ namespace engine {
 
 char32_t NextCharacter(std::string_view text, std::size_t& offset) {
     UChar32 character = 0;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): inside ICU's macro
     U8_NEXT_OR_FFFD(reinterpret_cast<const std::uint8_t*>(text.data()), offset, text.size(), character);
     return static_cast<char32_t>(character);
 }

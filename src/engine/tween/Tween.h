@@ -125,11 +125,12 @@ Tween MakeTween(Ref<Entity> target, float seconds, std::function<TweenPose(Tween
 /// Takes a number, a vector or a colour from what `get()` gives to `to`, through `set(value)`.
 template <class T, class Get, class Set>
 Tween TweenValue(Ref<Entity> target, Get get, Set set, T to, float seconds) {
-    return MakeTween(std::move(target), seconds, [get, set, to](TweenAim aim) -> TweenPose {
-        return [set, ends = aim.Ends<T>(get(), to)](float t) {
-            set(t == 1 ? ends.second : ends.first + (ends.second - ends.first) * t);
-        };
-    });
+    return MakeTween(std::move(target), seconds,
+                     [get = std::move(get), set = std::move(set), to](TweenAim aim) -> TweenPose {
+                         return [set, ends = aim.Ends<T>(get(), to)](float t) {
+                             set(t == 1 ? ends.second : ends.first + (ends.second - ends.first) * t);
+                         };
+                     });
 }
 
 /// The same between two given values.

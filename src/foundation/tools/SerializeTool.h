@@ -56,7 +56,7 @@ std::string Save2DToString(const Array2D<T>& array2d, ConvertToStringDelegate<T>
 
 /// The way back from `Save2DToString`. Without a converter every element is `T{}`.
 template <class T>
-Array2D<T> Load2DFromString(std::string_view array2dStr, ConvertToObjectDelegate<T> converter, char split0,
+Array2D<T> Load2DFromString(std::string_view array2dStr, const ConvertToObjectDelegate<T>& converter, char split0,
                             char split1) {
     Array2D<T> rows;
     for (const auto& texts : StringExtensions::Split2DArray(array2dStr, split0, split1)) {

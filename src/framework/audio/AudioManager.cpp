@@ -57,7 +57,7 @@ void AudioManager::Play(const std::string& fileName, float volume, bool onlyOnce
     curAudioSE->PlayOneShot(clip, volume);
 }
 
-void AudioManager::DelayPlay(float delayTime, std::string fileName, float volume) {
+void AudioManager::DelayPlay(float delayTime, const std::string& fileName, float volume) {
     if (canPlaySound) StartRoutine(After(delayTime, [=, this] { Play(fileName, volume); }));
 }
 
@@ -65,7 +65,7 @@ void AudioManager::PlayAtPoint(const std::string& fileName, Vector3 position) {
     SoundSource::PlayAtPoint(LoadEffect(fileName), position);
 }
 
-void AudioManager::DelayPlayAtPoint(float delayTime, std::string fileName, Vector3 position) {
+void AudioManager::DelayPlayAtPoint(float delayTime, const std::string& fileName, Vector3 position) {
     if (canPlaySound) StartRoutine(After(delayTime, [=, this] { PlayAtPoint(fileName, position); }));
 }
 

@@ -32,9 +32,9 @@ public:
 
     /// Effects overlap freely, but one played with `onlyOnceStay` waits out its own last such playing.
     void Play(const std::string& fileName, float volume = 1, bool onlyOnceStay = false);
-    void DelayPlay(float delayTime, std::string fileName, float volume = 1);
+    void DelayPlay(float delayTime, const std::string& fileName, float volume = 1);
     void PlayAtPoint(const std::string& fileName, Vector3 position);
-    void DelayPlayAtPoint(float delayTime, std::string fileName, Vector3 position);
+    void DelayPlayAtPoint(float delayTime, const std::string& fileName, Vector3 position);
     bool IsPlayingSE() const { return curAudioSE->playing(); }
     void StopSE() { curAudioSE->Stop(); }
 

@@ -26,7 +26,7 @@ public:
     Ref<BhvParticlesCtrl> GetParticlesAt(Ref<Object> root, const std::string& poolName);
 
     void PutParticles(Ref<BhvParticlesCtrl> particle, const std::string& name);
-    void OnPutParticles(Ref<BhvParticlesCtrl> particle, std::string name) { PutParticles(particle, name); }
+    void OnPutParticles(Ref<BhvParticlesCtrl> particle, const std::string& name) { PutParticles(particle, name); }
     void PutSceneObject(Ref<Object> obj, const std::string& name) { poolFactory.PutSceneObject(obj, name); }
     void RemoveParticlesAt(Ref<Object> root, const std::string& poolName);
     /// Each active particle effect goes to the pool of its object's name.

@@ -61,6 +61,7 @@ FSM::StatePtr FSM::GetState(std::string_view stateName) const {
     return found == fsmList_.end() ? nullptr : *found;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a state's callbacks may drop the caller's pointer
 void FSM::ChangeState(StatePtr state) {
     if (!state) return Log::Warning("FSM:STATE IS NULL");
     const StatePtr entering = GetState(state);

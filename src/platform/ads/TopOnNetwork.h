@@ -76,6 +76,7 @@ public:
     virtual void ShowConsentDialog() {}
 
     virtual bool IsEuTraffic() { return false; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback
     virtual void RequestUserLocation(std::function<void(int location)> /*answer*/) {}
     virtual void Start(const std::string& /*appId*/, const std::string& /*appKey*/) {}
     virtual void OpenDebugger() {}

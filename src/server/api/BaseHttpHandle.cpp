@@ -7,6 +7,7 @@ namespace server {
 namespace {
 
 template <class Data>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved, which the check misses here
 ResponseData<Data> Success(std::optional<Data> data, std::string notice = {}) {
     return {{.code = std::string(ResultCode::kSuccess), .notice = {.msg = std::move(notice)}}, std::move(data)};
 }

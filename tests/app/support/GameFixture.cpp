@@ -45,7 +45,8 @@ void GameFixture::Play(std::string script) {
 void GameFixture::LoseGame() {
     // Neighbouring levels differ, so that few of them merge.
     for (int ball = 0; ball < 60; ++ball) {
-        playtest->player().Place(10 + ball % 40, {-2.0f + ball % 5 + 0.05f * (ball / 5 % 2), -2.6f + ball / 5 * 1.2f});
+        const int row = ball / 5;
+        playtest->player().Place(10 + ball % 40, {-2.0f + ball % 5 + 0.05f * (row % 2), -2.6f + row * 1.2f});
     }
     Play("until UIGameOver 30; wait 0.6");
 }

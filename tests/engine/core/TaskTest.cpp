@@ -54,7 +54,7 @@ Task<int> Fail(std::string what) {
 Task<> Catch(Task<int> task) {
     try {
         co_await task;
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch): catching it is the point
     }
 }
 

@@ -14,7 +14,7 @@ using namespace engine::test;
 
 class PointerForwarding : public testing::Test {
 protected:
-    auto Note(std::string word) {
+    auto Note(const std::string& word) {
         return [this, word] { heard += word + " "; };
     }
 

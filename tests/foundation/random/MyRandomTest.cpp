@@ -51,7 +51,7 @@ TEST_F(MyRandomTest, RangesLeaveOutTheirEnd) {
 TEST_F(MyRandomTest, WeightsSetTheOdds) {
     int ones = 0;
     for (int i = 0; i < kDraws; ++i) ones += MyRandom::WeightIndex({1, 2, 30}, 2);
-    EXPECT_NEAR(ones, kDraws * 2 / 3, 100);
+    EXPECT_NEAR(ones, kDraws * 2.0 / 3, 100);
     EXPECT_EQ(MyRandom::WeightIndex({0, 0}), -1);
     EXPECT_EQ(MyRandom::ListWeight(std::vector{1, 2, 3}, {0, 0, 0}), 3);
     EXPECT_THAT(MyRandom::ListMultWeight<int>({1, 2, 3, 4}, {0, 5, 100, 0}, 9), ElementsAre(3, 2, 4, 1));
