@@ -59,7 +59,8 @@ void LevelManager::StartGame() {
     Score = 0;
     txtScore->SetText("0");
     _dangerCount = 0;
-    for (const Ref<Object>& node : {effectNode, fruitNode, spawnFruitPoint_parent}) TranformExtend::DestroyChildren(*node);
+    for (const Ref<Object>& node : {effectNode, fruitNode, spawnFruitPoint_parent})
+        TranformExtend::DestroyChildren(*node);
     isGameOver = false;
     RestDangerLine();
     goLinePfb->object().SetActive(false);
@@ -130,7 +131,8 @@ void LevelManager::CreateLevelUpFruit(int shape, Vector3 worldPos) {
 
     const Ref<FruitBall> ball = PlaceBall(level, worldPos);
     ball->object().SetActive(false);
-    const Ref<FruitSpriteObj> popIn = CloneAt(*fruitSpriteObjTemplate, fruitSpriteObjNode, worldPos, 0).Get<FruitSpriteObj>();
+    const Ref<FruitSpriteObj> popIn =
+        CloneAt(*fruitSpriteObjTemplate, fruitSpriteObjNode, worldPos, 0).Get<FruitSpriteObj>();
     popIn->Attach(ball);
     Scale(popIn->object(), GetBallScale(level), createSpeed).Ease(Ease::Linear).Id(kPopInTweenId).OnComplete([=] {
         if (popIn->HandOver()) ball->SetDynamicPopEnd();

@@ -71,7 +71,8 @@ void EasyPoolMgr::RemoveAllParticlesAtByRoot(Ref<Object> root) const {
 void EasyPoolMgr::RemoveAllObjByRoot(Ref<Object> root) const {
     if (!root) return;
     const std::vector<Ref<Object>> children = root->CopyChildren();
-    std::for_each(children.rbegin(), children.rend(), [&](const auto& child) { PutTarget(CutCloneSuffix(*child), child); });
+    std::for_each(children.rbegin(), children.rend(),
+                  [&](const auto& child) { PutTarget(CutCloneSuffix(*child), child); });
 }
 
 void EasyPoolMgr::PutAll(std::string_view type, Ref<Object> target) const {

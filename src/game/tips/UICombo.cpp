@@ -1,9 +1,9 @@
 #include "game/tips/UICombo.h"
 
 #include "engine/core/Random.h"
+#include "engine/particles/UIParticle.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/ShineEffect.h"
-#include "engine/particles/UIParticle.h"
 #include "kit/index/UIFrameIndex.h"
 
 namespace game {

@@ -45,7 +45,9 @@ public:
     void Init();
     void TrackEvent(const std::string& eventName, const Properties& properties);
     /// An event whose one property has the event's own name.
-    void TrackNamed(const std::string& eventName, JsonValue value) { TrackEvent(eventName, {{eventName, std::move(value)}}); }
+    void TrackNamed(const std::string& eventName, JsonValue value) {
+        TrackEvent(eventName, {{eventName, std::move(value)}});
+    }
 
     // The start-up.
     void TrackInitEvent(const std::string& initNme) { TrackNamed("game_Init", initNme); }

@@ -11,10 +11,14 @@ public:
 
     Reply<LoginResponseData> Login() override { return client().Login(); }
     Reply<ChangeCountryResponseListData> GetChangeCountryList() override { return client().GetChangeCountryList(); }
-    Reply<ChangeCountryResponseData> ChangeCountry(ChangeCountryRequestData data) override { return client().ChangeCountry(data); }
+    Reply<ChangeCountryResponseData> ChangeCountry(ChangeCountryRequestData data) override {
+        return client().ChangeCountry(data);
+    }
     Reply<RewardResponseData> Reward(RewardRequestData data) override { return client().Reward(data); }
     Reply<WithdrawalResponseData> Withdrawal(WithdrawalRequestData data) override { return client().Withdrawal(data); }
-    Reply<WithdrawalRecordResponseData> WithdrawalRecord(WithdrawalRecordRequestData data) override { return client().WithdrawalRecord(data); }
+    Reply<WithdrawalRecordResponseData> WithdrawalRecord(WithdrawalRecordRequestData data) override {
+        return client().WithdrawalRecord(data);
+    }
     Reply<WithdrawalInfoResponseData> WithdrawalInfo() override { return client().WithdrawalInfo(); }
     Reply<ADStrategyResponseData> Strategy(ADStrategyRequestData data) override { return client().Strategy(data); }
     Reply<IpInfoResponseData> IpInfo() override { return client().IpInfo(); }

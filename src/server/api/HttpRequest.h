@@ -24,17 +24,22 @@ public:
     // These need no token.
     Reply<LoginResponseData> Login(std::optional<LoginResponseData> returnData = {});
     Reply<InfoResponseData> GetUserInfo(std::optional<InfoResponseData> returnData = {});
-    Reply<WithdrawalOrderQueryResponseData> WithdrawalOrderQuery(const WithdrawalOrderQueryRequestData& data, std::optional<WithdrawalOrderQueryResponseData> returnData = {});
+    Reply<WithdrawalOrderQueryResponseData> WithdrawalOrderQuery(
+        const WithdrawalOrderQueryRequestData& data, std::optional<WithdrawalOrderQueryResponseData> returnData = {});
     Reply<IpInfoResponseData> IpInfo(std::optional<IpInfoResponseData> returnData = {});
 
     // These wait for a token while a login is under way. If none comes, the server counts as not reached.
-    Reply<ChangeCountryResponseListData> GetChangeCountryList(std::optional<ChangeCountryResponseListData> returnData = {});
+    Reply<ChangeCountryResponseListData> GetChangeCountryList(
+        std::optional<ChangeCountryResponseListData> returnData = {});
     Reply<ChangeCountryResponseData> ChangeCountry(const ChangeCountryRequestData& data);
     Reply<RewardResponseData> Reward(const RewardRequestData& data, std::optional<RewardResponseData> returnData = {});
-    Reply<WithdrawalResponseData> Withdrawal(const WithdrawalRequestData& data, std::optional<WithdrawalResponseData> returnData = {});
-    Reply<WithdrawalRecordResponseData> WithdrawalRecord(const WithdrawalRecordRequestData& data, std::optional<WithdrawalRecordResponseData> returnData = {});
+    Reply<WithdrawalResponseData> Withdrawal(const WithdrawalRequestData& data,
+                                             std::optional<WithdrawalResponseData> returnData = {});
+    Reply<WithdrawalRecordResponseData> WithdrawalRecord(const WithdrawalRecordRequestData& data,
+                                                         std::optional<WithdrawalRecordResponseData> returnData = {});
     Reply<WithdrawalInfoResponseData> WithdrawalInfo(std::optional<WithdrawalInfoResponseData> returnData = {});
-    Reply<ADStrategyResponseData> Strategy(ADStrategyRequestData data, std::optional<ADStrategyResponseData> returnData = {});
+    Reply<ADStrategyResponseData> Strategy(ADStrategyRequestData data,
+                                           std::optional<ADStrategyResponseData> returnData = {});
     Reply<ProductReferralResponseData> ProductReferral(std::optional<ProductReferralResponseData> returnData = {});
 
 private:

@@ -35,7 +35,9 @@ public:
     virtual Reply<WithdrawalResponseData> Withdrawal(WithdrawalRequestData data) = 0;
     virtual Reply<WithdrawalRecordResponseData> WithdrawalRecord(WithdrawalRecordRequestData data) = 0;
     virtual Reply<WithdrawalInfoResponseData> WithdrawalInfo() = 0;
-    virtual Reply<WithdrawalOrderQueryResponseData> WithdrawalOrderQuery() { throw NotImplementedError("WithdrawalOrderQuery"); }
+    virtual Reply<WithdrawalOrderQueryResponseData> WithdrawalOrderQuery() {
+        throw NotImplementedError("WithdrawalOrderQuery");
+    }
     virtual Reply<ADStrategyResponseData> Strategy(ADStrategyRequestData data) = 0;
     virtual Reply<IpInfoResponseData> IpInfo() { throw NotImplementedError("IpInfo"); }
     virtual Reply<ProductReferralResponseData> ProductReferral() { throw NotImplementedError("ProductReferral"); }

@@ -16,7 +16,7 @@ struct DNAdConfig {
     bool Test = false;
     /// Switches on the log and its console.
     bool Debug = false;
-    
+
     // The test strategy.
     std::string maxKey;
     std::vector<std::string> maxRewardAd;
@@ -29,26 +29,28 @@ struct DNAdConfig {
     std::vector<std::string> toponReward;
     std::vector<std::string> toponInter;
     std::string Admob;
-    
+
     // The analytics project, its receiver and the app's code there.
     std::string appID;
     std::string serverURL;
     std::string appcode;
-    
+
     // Attribution.
     std::string APIKey;
     std::vector<std::string> TenjinSymbol;
-    
+
     // Addresses of the legal pages.
     std::string UserAgreement;
     std::string UserPrivacy;
-    
+
     // The app itself. The server knows it by `PackageName`.
     std::string ProductName;
     std::string PackageName;
     std::string Version;
     std::string BuildVersion;
-    JSON_RECORD(DNAdConfig, (), Test, Debug, maxKey, maxRewardAd, maxInterAd, maxBannerAd, maxOpenAd, isKey, toponKey, toponID, toponReward, toponInter, Admob, appID, serverURL, appcode, APIKey, TenjinSymbol, UserAgreement, UserPrivacy, ProductName, PackageName, Version, BuildVersion)
+    JSON_RECORD(DNAdConfig, (), Test, Debug, maxKey, maxRewardAd, maxInterAd, maxBannerAd, maxOpenAd, isKey, toponKey,
+                toponID, toponReward, toponInter, Admob, appID, serverURL, appcode, APIKey, TenjinSymbol, UserAgreement,
+                UserPrivacy, ProductName, PackageName, Version, BuildVersion)
 };
 
 }  // namespace server

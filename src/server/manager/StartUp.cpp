@@ -131,7 +131,8 @@ Task<> DNGameManager::GetWithdrawalInfo() {
     // A returning player gets no login answer, and learns the codes only here.
     if (!info.currencyCode.empty()) currencyCode = info.currencyCode;
     if (!info.countryCode.empty()) countrycode = info.countryCode;
-    if (!info.paymentProviders.empty()) StartLoadCountryIconPay(info.paymentProviders.front().logoUrl, info.countryCode);
+    if (!info.paymentProviders.empty())
+        StartLoadCountryIconPay(info.paymentProviders.front().logoUrl, info.countryCode);
     Log::Info("提前获取提现页信息");
     GlobalEvent::Dispatcher(DNEvents::RequestWithDrawState);
 }

@@ -41,7 +41,9 @@ struct URLInfoData {
     std::string insteller;
     std::string st;
     std::string tz;
-    JSON_RECORD(URLInfoData, (), h, w, dpi, bundle, vc, vn, cid, language, os, osv, op, locale, contype, ts, androidid, brand, vendor, model, imei, imeimd5, mac, adb, root, a11y, vpn, mcc, vs, referrer, ifa, insteller, st, tz)
+    JSON_RECORD(URLInfoData, (), h, w, dpi, bundle, vc, vn, cid, language, os, osv, op, locale, contype, ts, androidid,
+                brand, vendor, model, imei, imeimd5, mac, adb, root, a11y, vpn, mcc, vs, referrer, ifa, insteller, st,
+                tz)
 };
 
 }  // namespace server
