@@ -31,12 +31,12 @@ void SoundSource::PlayOneShot(const SoundClipPtr& shot, float volumeScale) {
     StartVoice(shot, true, std::max(0.0f, volumeScale));
 }
 
-void SoundSource::PlayAtPoint(SoundClipPtr shot, Vector3 position, float volume) {
+void SoundSource::PlayAtPoint(const SoundClipPtr& shot, Vector3 position, float volume) {
     if (!shot) return;
     auto& source = Object::Create("OneShotSound").Add<SoundSource>();
     source.object().SetPosition(position);
     source.positioned = true;
-    source.PlayOneShot(std::move(shot), volume);
+    source.PlayOneShot(shot, volume);
     DestroyWhenSilent(source);
 }
 

@@ -27,7 +27,7 @@ public:
     /// Plays `shot` once, over whatever else plays, at this share of the source's volume.
     void PlayOneShot(const SoundClipPtr& shot, float volumeScale = 1);
     /// Plays `shot` once from a place in the world, on an object that goes when it ends.
-    static void PlayAtPoint(SoundClipPtr shot, Vector3 position, float volume = 1);
+    static void PlayAtPoint(const SoundClipPtr& shot, Vector3 position, float volume = 1);
     /// Ends the one-shots too.
     void Stop();
     /// Holds what is playing where it is, until `Resume` or `Play`.
