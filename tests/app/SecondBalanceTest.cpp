@@ -1,5 +1,6 @@
 #include "ads/rules/AdConfig.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/i18n/I18N.h"
@@ -103,6 +104,28 @@ TEST_F(SecondBalance, ItsPageShowsTheRulesUntilAnAmountIsChosen) {
     EXPECT_EQ(page->GetSelectItem(), Ref(item->object()));
     EXPECT_FALSE(Shown("goRuleRoot"));
 }
+
+class SecondBalancePage : public SecondBalance, public testing::WithParamInterface<int> {};
+
+TEST_P(SecondBalancePage, FillsTheScreenDownToItsNotice) {
+    // Opening hides the amounts: what is left must still reach the foot of the page, however tall the screen.
+    constexpr float kMostEmpty = 160;
+    options.size = {1080, GetParam()};
+    LaunchToBoard();
+    UIManager::Instance->OpenWindow<UIFWithdrawCashRoot>(false)->Open(true);
+    for (const char* language : {"ZH", "ID", "PT", "RU", "EN"}) {
+        I18N::Instance().setLanguage(language);
+        Play("wait 0.1");
+        const Rect well = At("goBalanceRoot").Get<RectTransform>()->screenBounds();
+        const Rect rules = At("goRuleRoot").Get<RectTransform>()->screenBounds();
+        const Rect notice = At("UIFWithdrawCashRoot/noRealMoney").Get<RectTransform>()->screenBounds();
+        EXPECT_LT(std::abs(notice.max().y - rules.min.y), kMostEmpty) << language;
+        EXPECT_FALSE(well.Overlaps(rules)) << language;
+        EXPECT_THAT(TextFaults(), IsEmpty()) << language;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, SecondBalancePage, testing::Values(1920, 2400));
 
 TEST_F(SecondBalance, LevelCompleteOffersAGrantAndCountsOnlyItsCloseAsDeclined) {
     LaunchToBoard();

@@ -63,12 +63,16 @@ void BuildWithdrawalPage(Object& shelf) {
     const WindowParts parts = Page(shelf, "UIFWithdrawCashRoot", "frb_title", {.cash = true});
     auto& page = parts.Add<UIFWithdrawCashRoot>();
     parts.close->onClick.Bind([page = page.self()] { page->Open(false); });
-    page.AllContent = ScrollColumn(parts.body, "AllContent");
+    // Opening the page hides the amounts, so that the balance and the rules are all it has to show on a screen of
+    // any height: the balance takes the room that the rules leave, rather than a scrolling list that ends halfway.
+    page.AllContent = Tall(Column(parts.body, "AllContent", {.align = anchor::kTop}));
 
-    page.goBalanceRoot = Well(page.AllContent, "goBalanceRoot", {.padding = Insets::All(kGapWide)});
-    Picture(page.goBalanceRoot, "banknotes", "treasure/banknotes");
+    // The extra room above keeps the rays inside the well on the shortest screen, whose rules take three lines each.
+    const Insets padding{.left = kGapWide, .bottom = kGapWide, .right = kGapWide, .top = 100};
+    page.goBalanceRoot = Tall(Well(page.AllContent, "goBalanceRoot", {.gap = kGap, .padding = padding}));
+    Showpiece(page.goBalanceRoot, "banknotes", "treasure/banknotes", 300);
     Tint(Title(page.goBalanceRoot, "heading", "frb_display_only"), kGold);
-    Paragraph(page.goBalanceRoot, "note", "frb_explained", 36);
+    Paragraph(page.goBalanceRoot, "note", "frb_explained", kTypeBody);
 
     page.AllWithdrawRoot = Column(page.AllContent, "AllWithdrawRoot");
     page.goContent = Grid(page.AllWithdrawRoot, "goContent", {460, 180});
