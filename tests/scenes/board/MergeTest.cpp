@@ -1,6 +1,11 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "engine/Loop.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "game/board/CoinBallCtrl.h"
 #include "game/board/ComboCtrl.h"
 #include "game/board/GameCtr.h"
 #include "game/flow/GameSave.h"
@@ -203,6 +208,42 @@ TEST_F(PropTest, ASpecialBallPushesTheHeldOneBackAndNeedsOneToPush) {
     EXPECT_EQ(Use(E_PropType::RainBall), 3);
     RunSeconds(0.1);
     EXPECT_EQ(level().targetFruit_cur->shape, kRain);
+}
+
+TEST_F(PropTest, TheBoardPutsEachSpecialBallInHandAndShiftsTheQueue) {
+    struct Case {
+        void (LevelManager::*create)();
+        int shape;
+    };
+    for (const Case& each : std::vector<Case>{{&LevelManager::CreateRainPropBall, kRain},
+                                              {&LevelManager::CreateBombPropBall, kBomb},
+                                              {&LevelManager::CreateCoinBall, kCoin}}) {
+        SCOPED_TRACE(each.shape);
+        level().StartGame();
+        RunSeconds(0.1);
+        GameCtr& queue = GameCtr::I();
+        const int held = queue.curBallShape;
+        const int next = queue.nextBallShape;
+        const Ref<FruitBall> before = level().targetFruit_cur;
+        (level().*each.create)();
+        RunSeconds(0.1);
+        EXPECT_FALSE(before);
+        EXPECT_EQ(level().targetFruit_cur->shape, each.shape);
+        EXPECT_EQ(level().spawnFruitPoint_parent->childCount(), 1);
+        EXPECT_EQ((std::array{queue.curBallShape, queue.nextBallShape, queue.nextnextBallShape}),
+                  (std::array{each.shape, held, next}));
+        EXPECT_EQ(level().nextBallNumText->text(), LevelManager::GetNumTextStr(held));
+    }
+    EXPECT_FALSE(CoinBallCtrl::I().isGenerateCoinBall()) << "a coin ball put in hand is not the one that was due";
+    EXPECT_EQ(TimesPlayed("prop_coinBall"), 1);
+}
+
+TEST_F(MergeTest, TheComboSoundIsOneOfTheEight) {
+    sounds.clear();
+    for (int i = 0; i < 16; ++i) GameCtr::I().Audio_Combo();
+    ASSERT_THAT(sounds, testing::SizeIs(16));
+    for (const std::string& sound : sounds) EXPECT_THAT(sound, testing::MatchesRegex("Sfx_Combo_[1-8]"));
+    EXPECT_THAT(std::set(sounds.begin(), sounds.end()), testing::SizeIs(testing::Gt(1))) << "drawn, not fixed";
 }
 
 }  // namespace
