@@ -94,8 +94,16 @@ TEST_F(Loader, TheLogConsoleStartsCollapsedAndGoesAlongIntoTheGame) {
     EXPECT_FALSE(Shown("logPanel"));
 
     Log::Warning("<b>marker</b>");
+    Log::Error("fault");
+    // A long line is cut before the character that the limit falls in, never within it.
+    std::string wide(100, 'x');
+    for (int i = 0; i < 50; ++i) wide += "中";
+    Log::Info("{}", wide);
     Play("tap btnLog; wait 0.1");
     EXPECT_THAT(TextAt("logPanel"), HasSubstr("<b>marker</b>"));
+    const std::string source = At("logPanel").GetBelow<Lettering>()->text();
+    EXPECT_THAT(source, HasSubstr("<color=#FF8A8A>fault</color>"));
+    EXPECT_THAT(source, HasSubstr("<color=#FFFFFF>" + wide.substr(0, 100 + 46 * 3) + "...</color>"));
     Play("tap btnLog; gone logPanel 0.1");
 }
 
