@@ -80,18 +80,19 @@ TEST_F(Account, ARatingLightsItsStarsAndOnlyAGoodOneLeadsToTheStore) {
     };
     const auto& browser = Browser::Install<NotedBrowser>();
     ServerSettings::Current().storeUrl = "market://game";
-    for (const int stars : {5, 3}) {
+    for (const int stars : {5, 4, 3}) {
+        SCOPED_TRACE(stars);
         const auto window = UIManager::Instance->OpenWindow<UIPopScore>(true);
         window->Init();
         Settle();
         window->starGroup->child(stars - 1).Get<StarRate>()->OnButtonClick();
         EXPECT_THAT(window->starGroup->GetAllBelow<Image>(), SizeIs(stars));
         EXPECT_EQ(window->starGroup->child(4).child(0).Get<Image>()->fillAmount(), stars == 5 ? 1 : 0);
-        EXPECT_THAT(Toasts(), SizeIs(stars == 5 ? 0 : 1));
+        EXPECT_THAT(Toasts(), SizeIs(stars >= 4 ? 0 : 1));
         Settle();
         EXPECT_FALSE(window->object().active());
     }
-    EXPECT_EQ(browser.opened, "market://game");
+    EXPECT_EQ(browser.opened, "market://gamemarket://game");
     EXPECT_TRUE(account.IsRate());
 }
 

@@ -187,11 +187,15 @@ TEST_F(StartUp, AnEmulatorEarnsNothingEvenWithTheTestStrategy) {
     config.Test = true;
     config.maxKey = "test-key";
     config.maxOpenAd = {"open"};
+    config.maxInterAd = {"inter"};
+    config.toponReward = {"topon-reward"};
     Launch();
     EXPECT_FALSE(manager->earningSwitch);
     EXPECT_TRUE(manager->isDsaSw);
     EXPECT_EQ(account.MaxAppKey(), "test-key");
     EXPECT_THAT(account.adConf().MAX_ID.SPLASH, ElementsAre("open"));
+    EXPECT_THAT(account.adConf().MAX_ID.INTERSTITIAL.value_or(AdIds::List{}), ElementsAre("inter"));
+    EXPECT_THAT(account.adConf().TOPON_ID.REWARDED_VIDEO.value_or(AdIds::List{}), ElementsAre("topon-reward"));
     EXPECT_FALSE(account.adConf().MAX_ID.REWARDED_VIDEO || account.adConf().TOPON_ID.INTERSTITIAL) << "left empty";
     EXPECT_EQ(Stored()["aDStrategyResponseData"]["data"]["earningSwitch"], 0);
 }
