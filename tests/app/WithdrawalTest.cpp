@@ -131,6 +131,19 @@ TEST_F(AccountForm, AsksForNoDocumentNumberIfTheProviderDescribesNone) {
     EXPECT_EQ(Send(), JsonValue::Parse(ToJson(expected)));
 }
 
+TEST_F(AccountForm, AnInputThatTheServerLeavesUnexplainedSaysWhatItIsFor) {
+    InputParams& params = info.paymentProviders[0].inputParams;
+    params.accountNo.displayText = params.fullName.displayText = params.document.documentId->displayText = "";
+    params.document.documentType.clear();
+    OpenAndFillIn();
+    for (const auto& [input, key] :
+         {std::pair("accountNo", "account_number"), {"fullName", "full_name"}, {"documentId", "document_number"}}) {
+        EXPECT_EQ(TextAt(std::string(input) + "/hint"), I18N::GetValue(key)) << input;
+    }
+    EXPECT_FALSE(Shown("dropdown")) << "a document without types to choose from";
+    EXPECT_EQ(Send()["documentType"].AsText(), "");
+}
+
 TEST_F(AccountForm, NeitherTheRequestNorAnAnswerThatQuotesItIsLoggedEvenInCipher) {
     const std::string notice = fmt::format("{} is not the account of {}", kPhone, kName);
     const Script::Answer refusal = Script::Refusal("5000", notice);
