@@ -82,6 +82,21 @@ TEST_F(RedBag, KeepsTheFirstGrantWhenTheSecondAdFails) {
     EXPECT_EQ(TextAt("RpInfoRoot/txtFRB"), ToText(first));
 }
 
+TEST_F(RedBag, ASecondGrantForAClosedBagOpensItAnewWithThatGrantAlone) {
+    LaunchToBoard();
+    OpenRedBag();
+    const int first = account().udCoin();
+    Play("tap UIRBGainRedBag/btnAd; until StandInAd");
+    window().Close();
+    WatchAd();
+    Play("until UIRBGainRedBag; wait 2");
+    const int second = account().udCoin() - first;
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(DNGameManager::I->rewardRequestData.scene, "DOUBLE");
+    EXPECT_EQ(TextAt("txtGain"), ToText(second));
+    EXPECT_FALSE(DNGameManager::I->isDoubleBtnAd);
+}
+
 TEST_F(RedBag, CoinsThatArriveBehindTheResultAreShownInTheNextGame) {
     LaunchToBoard();
     OpenRedBag();
