@@ -98,6 +98,14 @@ TEST_F(Sound, MusicThatIsSwitchedOffRunsMutedAndComesBackWhereItIs) {
     EXPECT_THAT(heard, ElementsAre("game"));
 }
 
+TEST_F(Sound, MusicStartedWhilePausedStaysMutedUntilItIsResumed) {
+    audio().PauseBGM();
+    audio().PlayBGM(E_AudioType::BGM, 0.7f);
+    EXPECT_TRUE(music().playing() && music().mute());
+    audio().RemuseBGM();
+    EXPECT_FALSE(music().mute() || audio().IsPauseBGM());
+}
+
 TEST_F(Sound, AClipAsMusicNeedsTheSwitchAndStopAllEndsEverything) {
     const SoundClipPtr track = SoundClip::Load("audio/bgm/game");
     for (const bool open : {false, true}) {
@@ -195,6 +203,13 @@ TEST(Vibration, TheFirstLaunchJudgesTheDevicesMotor) {
     }
     EXPECT_FALSE(VibrationController::Instance().canVibrate);
     EXPECT_EQ(Preferences::GetInt("_ctrl_vibrate", -1), 0);
+}
+
+TEST(Vibration, ALaterLaunchKeepsTheStoredChoice) {
+    Device::Install<NamedDevice>().model = "iPhone8,1";
+    Preferences::SetInt("_ctrl_vibrate", 1);
+    EXPECT_TRUE(VibrationController::Instance().canVibrate);
+    EXPECT_EQ(Preferences::GetInt("_ctrl_vibrate", -1), 1);
 }
 
 TEST(Vibration, NeedsBothSwitches) {
