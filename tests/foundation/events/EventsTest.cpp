@@ -161,6 +161,9 @@ TEST(EventData, ConvertsItsSlots) {
     data.SetData(2.5f, "12", std::string(" True"), 1e12);
     EXPECT_EQ(data.CorventToInt(7), 2);
     EXPECT_EQ(data.CorventToFloat(1), 12);
+    EXPECT_EQ(data.CorventToFloat(0), 2.5f);
+    EXPECT_EQ(data.CorventToFloat(3), 1e12f);
+    EXPECT_EQ(data.CorventToString(1), "12");
     EXPECT_TRUE(data.CorventToBool(2));
     EXPECT_TRUE(data.CorventToBool(3));
     EXPECT_EQ(data.CorventToInt(4), 0);

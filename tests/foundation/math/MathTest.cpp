@@ -59,7 +59,9 @@ TEST(MathTool, MapsAndBlends) {
     EXPECT_EQ(MathTool::Lerp(2, 4, 0.5), 3);
     EXPECT_EQ(MathTool::Lerp(2, 4, 1.5), 4);
     EXPECT_EQ(MathTool::Lerp(2, 4, -1), 2);
-    EXPECT_FLOAT_EQ(MathTool::MapScaler(-2), 1 / 3.0f);
+    for (const auto& [value, scale] : {std::pair(-2.0f, 1 / 3.0f), {0.0f, 1.0f}, {2.0f, 3.0f}}) {
+        EXPECT_FLOAT_EQ(MathTool::MapScaler(value), scale) << value;
+    }
     EXPECT_FLOAT_EQ(MathTool::Percent(6, 10, 2), 0.4f);
     EXPECT_EQ(MathTool::Percent(1, 10, 2), 0);
     EXPECT_EQ(MathTool::Percent(11, 10), 1);

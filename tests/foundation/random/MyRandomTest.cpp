@@ -89,10 +89,13 @@ TEST_F(MyRandomTest, SplitsAddUpAndPointsKeepToTheirShape) {
 
         const Vector3 point = MyRandom::Circle3D(2, 3, {0, -1, 0});
         EXPECT_EQ(point.y, 0);
+        EXPECT_EQ(MyRandom::Circle3D(2, 3, {0, 0, 1}).z, 0);
         EXPECT_LE(glm::length(MyRandom::Circle2D(2)), 2.001);
         EXPECT_NEAR(glm::length(point), 2.5, 0.501);
         EXPECT_TRUE((Rect{{-2, -1}, {4, 2}}.Contains(MyRandom::RectCenter2D(4, 2))));
     }
+    EXPECT_EQ(MyRandom::SplitInt(10, 1), std::vector{10});
+    EXPECT_EQ(MyRandom::SplitFloat(2, 1), std::vector{2.0f});
 }
 
 }  // namespace
