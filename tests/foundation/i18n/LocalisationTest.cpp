@@ -91,6 +91,20 @@ TEST_F(Localisation, FallsBackToEnglishAndThenToTheDefault) {
     EXPECT_THROW(I18N::Instance().setLanguage("fr"), std::invalid_argument);
 }
 
+TEST_F(Localisation, ALanguageThatCannotBeSetGivesWayToEnglish) {
+    Culture::SetCurrent("fr-CA");
+    std::vector<LanguageCode> heard;
+    const int listener = I18N::OnLanguageChanged.Listen([&](LanguageCode language) {
+        heard.push_back(language);
+        if (language == FR) throw std::runtime_error("no font for it");
+    });
+    EXPECT_EQ(Launch().gameLang(), EN);
+    I18N::OnLanguageChanged.Remove(listener);
+    EXPECT_EQ(heard, (std::vector{FR, EN}));
+    EXPECT_EQ(Preferences::GetText("game_language"), "EN");
+    EXPECT_EQ(I18N::GetValue("ok"), "OK");
+}
+
 TEST_F(Localisation, ADevelopmentBuildShowsMistakes) {
     Application::developmentBuild = true;
     Launch();
