@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -55,6 +56,17 @@ TEST(GameSaveTest, InfinitePropsAreNeverUsedUpButStillEarned) {
     EXPECT_EQ(refreshes, 1);
 }
 
+TEST(GameSaveTest, InitClearsTheWholeStoreAndStampsAreLocalMilliseconds) {
+    Clock::UseVirtualWallClock(1'000'000, /*localOffsetMinutes=*/120);
+    GameSave::Instance().SetHighScore(4);
+    GameSave::Instance().CheckSave();
+    Preferences::SetText("game_language", "PT");
+    GameSave::Init();
+    EXPECT_FALSE(Preferences::Has(kKey) || Preferences::Has("game_language"));
+    EXPECT_EQ(GameSave::GetTimeStamp(), 1'000'000 + 120 * 60'000) << "the local clock, not UTC";
+    EXPECT_EQ(GameSave::GetTimeStampOffsetNow(GameSave::GetTimeStamp() - 250), 250);
+}
+
 TEST(GameManagerTest, SavesAtAGamesEndOnPauseAndOnQuit) {
     Object::Create("game").Add<GameManager>();
     int score = 0;
@@ -86,6 +98,22 @@ TEST(GameManagerTest, AResetReloadsTheSceneButNotTheProgress) {
     EXPECT_TRUE(GameManager::Instance);
     EXPECT_FALSE(tween.playing());
     EXPECT_EQ(GameSave::Instance().HighScore(), 6);
+}
+
+TEST(GameManagerTest, WhatNoScreenAsksForLeavesTheGameWhereItIs) {
+    Scenes::Register("Game", [](Object& root) { root.Add<GameManager>(); });
+    Scenes::Load("Game");
+    test::RunFrames(2);
+    const test::LogCapture log;
+    bool shown = false;
+    GameManager::Instance->GoToCollectScene();
+    GameManager::Instance->ShowFullscreenAd([&] { shown = true; });
+    GameManager::Instance->PauseGame();
+    test::RunFrames(2);
+    EXPECT_EQ(Scenes::activeName(), "Game");
+    EXPECT_TRUE(GameManager::Instance);
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(log.Contains("There is no scene named GameCollect"));
 }
 
 }  // namespace
