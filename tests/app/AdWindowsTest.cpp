@@ -1,6 +1,9 @@
 #include "ads/interactive/WebViewWindow.h"
 #include "ads/rules/AdConfig.h"
+#include "engine/ui/Text.h"
 #include "foundation/i18n/I18N.h"
+#include "framework/toasts/UIRBMsgTip.h"
+#include "framework/toasts/UIRBTipsCtr.h"
 #include "framework/windows/UIManager.h"
 #include "platform/Browser.h"
 #include "server/account/DNDataManager.h"
@@ -75,6 +78,18 @@ TEST_F(AdWindows, TheTestPanelShowsTheFallbackUnitsDirectly) {
     EXPECT_FALSE(Shown("StandInAd"));
     Play("tap btnMaxInter; expect StandInAd/txtNetwork MAX; wait 1; tap StandInAd/btnClose; wait 1");
     EXPECT_GT(DNDataManager::Instance().udCoin(), 0);
+}
+
+TEST_F(AdWindows, TheDebuggersListWhatEachNetworkHasLoaded) {
+    LaunchToBoard(kDebug);
+    Play(kOpenTestPanel);
+    Play("tap btnMaxDebugger; wait 0.3; tap btnTopOnDebugger; wait 0.3");
+    std::vector<std::string> toasts;
+    for (const auto& toast : UIRBTipsCtr::I->trsRoot->GetAllBelow<UIRBMsgTip>()) {
+        toasts.push_back(toast->txtInfo->ShownText());
+    }
+    EXPECT_THAT(toasts, testing::UnorderedElementsAre(testing::MatchesRegex("MAX: \\[max-.*\\]"),
+                                                      testing::MatchesRegex("TopOn: \\[topon-.*\\]")));
 }
 
 TEST_F(AdWindows, AllTextsFitInEveryLanguage) {
