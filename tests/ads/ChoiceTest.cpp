@@ -106,6 +106,16 @@ TEST_F(Choice, EverySecondDeclineBringsAPlainInterstitialThatIsNotClaimed) {
     EXPECT_EQ(manager->adRewardTenjin, 0);
 }
 
+TEST_F(Choice, APlainInterstitialWithNothingLoadedShowsNothingAndTheCountStartsAgain) {
+    Launch();
+    max.Fill(Rewarded, "max-r1", 0.02);
+    GameAd::ShowInterAd();
+    GameAd::ShowInterAd();
+    EXPECT_THAT(max.shows, IsEmpty());
+    EXPECT_THAT(topOn.shows, IsEmpty());
+    EXPECT_EQ(account.PassLvNotShowADNum(), 0);
+}
+
 TEST_F(Choice, ANetworkWithoutAKeyStartsLateAndHandlesEachEventOnce) {
     remote.On("/st", ServerFixture::Strategy("", ""));
     Launch();
