@@ -2,6 +2,7 @@
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "foundation/i18n/I18N.h"
 #include "rewards/withdrawal/UIWithdrawRecord.h"
 #include "tests/app/support/CashFixture.h"
@@ -131,11 +132,13 @@ TEST_F(AccountForm, AsksForNoDocumentNumberIfTheProviderDescribesNone) {
     EXPECT_EQ(Send(), JsonValue::Parse(ToJson(expected)));
 }
 
-TEST_F(AccountForm, AnInputThatTheServerLeavesUnexplainedSaysWhatItIsFor) {
+TEST_F(AccountForm, AnInputThatTheServerLeavesUnexplainedIsPlainTextAndSaysWhatItIsFor) {
     InputParams& params = info.paymentProviders[0].inputParams;
     params.accountNo.displayText = params.fullName.displayText = params.document.documentId->displayText = "";
+    params.accountNo.inputType = "IBAN";
     params.document.documentType.clear();
     OpenAndFillIn();
+    EXPECT_EQ(At("accountNo").Get<InputField>()->contentType(), ContentType::Any) << "a kind of input not known";
     for (const auto& [input, key] :
          {std::pair("accountNo", "account_number"), {"fullName", "full_name"}, {"documentId", "document_number"}}) {
         EXPECT_EQ(TextAt(std::string(input) + "/hint"), I18N::GetValue(key)) << input;
