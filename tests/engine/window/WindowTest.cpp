@@ -28,6 +28,18 @@ TEST(Window, MouseAndFingersArriveInTheVirtualScreensPixels) {
         kWindowSize);
     EXPECT_EQ(Input::pointer().position, Vector2(540, 1440));
     EXPECT_EQ(ScreenToWindow({540, 1440}, kWindowSize), Vector2(370, 240));
+    // Holding the button and moving is how the orb is aimed; letting go drops it.
+    feed.Take({.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 480}}, kWindowSize);
+    EXPECT_TRUE(Input::pointer().down);
+    EXPECT_EQ(Input::pointer().position, Vector2(0, 960));
+    EXPECT_EQ(Input::pointer().delta, Vector2(-540, -480));
+    feed.Take(
+        {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = SDL_RELEASED, .x = 640, .y = 0}},
+        kWindowSize);
+    EXPECT_TRUE(Input::pointer().released);
+    EXPECT_EQ(Input::pointer().position, Vector2(1080, 1920));
+    feed.Take({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1.5f}}, kWindowSize);
+    EXPECT_EQ(Input::wheel(), -1.5f);
 
     const auto finger = [&](Uint32 type, SDL_FingerID id, float y) {
         feed.Take({.tfinger = {.type = type, .fingerId = id, .x = 0.5f, .y = y}}, kWindowSize);
