@@ -60,6 +60,29 @@ TEST_F(Programs, WhatStopsTheGameFromStartingIsOneClearLine) {
     EXPECT_THAT(asked.out, testing::ContainsRegex("--data-dir.*Plum Orb Fuse [0-9]"));
 }
 
+TEST_F(Programs, TheGamePlaysInARealWindowAndKeepsWhatItSavedWhenItIsClosed) {
+    // A small display, and one thread of the software rasteriser, keep this cheap.
+    const Outcome played = Run(R"(echo '{"DNAdConfig": {"Debug": true}}' >debug.json &&
+        LP_NUM_THREADS=1 xvfb-run -a -s '-screen 0 360x640x24' sh -c '
+            plum-orb-fuse --data-dir saved --settings debug.json 2>game.log & game=$!
+            for wait in $(seq 600); do grep -q curBallShape game.log && break; kill -0 $game || exit 2; sleep 0.05; done
+            window=$(xdotool search --sync --pid $game | head -n 1)
+            xdotool mousemove --window $window 100 200 mousedown 1 mousemove --window $window 250 200 mouseup 1
+            xdotool windowunmap --sync $window windowmap --sync $window
+            kill -TERM $game && wait $game')");
+    const std::string log = ReadWholeFile(folder.path() / "game.log").value_or("");
+    ASSERT_EQ(played.code, 0) << played.err << log;
+    EXPECT_THAT(log, HasSubstr("The first picture is up"));
+    EXPECT_THAT(log, testing::Not(testing::ContainsRegex("\n[0-9:.]+ [EW] "))) << log;
+
+    const Outcome kept = Run("playtest --data-dir saved", "state\n");
+    ASSERT_EQ(kept.code, 0) << kept.err;
+    const JsonValue prefs = JsonValue::Parse(kept.out)["prefs"];
+    for (const char* key : {"gameGameSave+SaveData", "DNDNDataSave", "device_id"}) {
+        EXPECT_TRUE(prefs.Find(key)) << key;
+    }
+}
+
 TEST_F(Programs, AScriptStopsAtItsFirstFailureAndNamesTheLine) {
     const Outcome outcome = Run("playtest in", "# a comment\nwait 0.1 # another\n\ntap nothing\nstate\n");
     EXPECT_EQ(outcome.code, 1);
