@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Loop.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -197,6 +198,12 @@ TEST(FrameRateLabel, MeasuresTheRateAndIsDrawnOnlyWhileWanted) {
     ASSERT_EQ(corners.size(), 4 * std::string_view("FPS:60.00").size());
     EXPECT_EQ(corners.front().color, (Color32{0, 255, 0, 255}));
     EXPECT_GT(corners.front().position.y, 1800);
+
+    for (const auto& [rate, colour] : {std::pair(45, Color32{255, 255, 0, 255}), {30, Color32{255, 0, 0, 255}}}) {
+        for (int frame = 0; frame < rate; ++frame) Loop::Step(1.0 / rate);
+        EXPECT_NEAR(FPSWatcher::f_Fps, rate, 0.01);
+        EXPECT_EQ(Drawing::Gather().corners().front().color, colour) << rate;
+    }
 
     watcher.showFPS = false;
     RunFrames();
