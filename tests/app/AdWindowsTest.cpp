@@ -80,6 +80,14 @@ TEST_F(AdWindows, TheTestPanelShowsTheFallbackUnitsDirectly) {
     EXPECT_GT(DNDataManager::Instance().udCoin(), 0);
 }
 
+TEST_F(AdWindows, TheTestPanelsOwnRewardedButtonGoesThroughThePriceChoiceToARedBag) {
+    LaunchToBoard(kDebug);
+    Play(kOpenTestPanel);
+    Play("tap btnReward; until StandInAd; expect StandInAd/txtFormat Rewarded; wait 5.5; tap StandInAd/btnClose");
+    Play("until UIRBGainRedBag");
+    EXPECT_GT(DNDataManager::Instance().udCoin(), 0);
+}
+
 TEST_F(AdWindows, TheDebuggersListWhatEachNetworkHasLoaded) {
     LaunchToBoard(kDebug);
     Play(kOpenTestPanel);
