@@ -15,7 +15,7 @@ packages=(
     # general libraries
     nlohmann-json3-dev libboost1.81-dev libglm-dev libfmt-dev libspdlog-dev libicu-dev libcli11-dev
     # tests and tools
-    libgtest-dev libgmock-dev libbenchmark-dev python3 python3-numpy vorbis-tools xdotool xvfb
+    libgtest-dev libgmock-dev libbenchmark-dev python3 python3-numpy vorbis-tools xdotool xvfb xauth
 )
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
