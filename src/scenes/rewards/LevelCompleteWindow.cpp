@@ -1,6 +1,5 @@
 #include "scenes/rewards/LevelCompleteWindow.h"
 
-#include "engine/animation/ClipPlayer.h"
 #include "framework/widgets/UIButtonItem.h"
 #include "kit/index/UISwitchChild.h"
 #include "kit/numbers/UIRollNumber.h"
@@ -13,25 +12,15 @@ namespace {
 
 using namespace theme;
 
-/// Lets it spring up from `fromScale` whenever it is shown.
-ClipPlayer& SpringFrom(Node thing, float fromScale, float seconds) {
-    auto& player = thing->Add<ClipPlayer>();
-    player.playOnWake = true;
-    player.clip = {.length = seconds, .pose = [fromScale](Object& target, float phase) {
-                       target.SetLocalScale(std::lerp(fromScale, 1.0f, Eased(Ease::OutBack, phase)));
-                   }};
-    return player;
-}
-
 ClipPlayer& AddPrize(Object& prizes, std::string name, std::string_view path, float width, Vector2 place) {
     Image& picture = PinCenter(Picture(prizes, std::move(name), path, width), anchor::kCenter, place);
     picture.object().Add<UIButtonItem>().trsTarget = picture.object();
-    return SpringFrom(Animate(picture, {.sway = 3, .bob = 6, .period = 2.4f}), 0, 0.6f);
+    return SpringUpClip(Animate(picture, {.sway = 3, .bob = 6, .period = 2.4f}), 0, 0.6f);
 }
 
 void AddPrizes(Object& parent) {
     Object& prizes = Box(parent, "UIGameWinAmn", {620, 380});
-    SpringFrom(prizes, 0.6f, 0.4f);
+    SpringUpClip(prizes, 0.6f, 0.4f);
     Rays(prizes, 600);
     auto& animation = prizes.Add<UIGameWinAmn>();
     animation.amnRB = AddPrize(prizes, "amnRB", "treasure/red-bag", 250, {110, 10});
@@ -50,7 +39,7 @@ UIRollNumber& AddGrant(Object& parent) {
 /// The buttons come late, so their room is kept for them.
 UISwitchChild& AddChoices(Object& parent) {
     Object& states = Layer(Box(parent, "buttons", {kPopupBodyWidth, 240}), "btnNode");
-    SpringFrom(states, 0.7f, 0.25f);
+    SpringUpClip(states, 0.7f, 0.25f);
     PrimaryButton(Stretch(Column(states, "plain")), "btnGain", "win_continue");
     Object& offer = Stretch(Column(states, "offer", {.gap = 16}));
     AdButton(offer, "btnADGain", "win_watch", {620, 144});
@@ -63,7 +52,7 @@ UISwitchChild& AddChoices(Object& parent) {
 void BuildLevelCompleteWindow(Object& shelf) {
     const WindowParts popup = Popup(shelf, "UIGameWin", "win_title", {.cash = true});
     auto& window = popup.Add<UIGameWin>();
-    SpringFrom(popup.content, 0.7f, 0.32f);
+    SpringUpClip(popup.content, 0.7f, 0.32f);
     AddPrizes(popup.body);
     window.fRBText = AddGrant(popup.body);
     window.btnNode = AddChoices(popup.footer);

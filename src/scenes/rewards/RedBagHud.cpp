@@ -2,7 +2,6 @@
 
 #include "engine/core/Screen.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/tween/ObjectTweens.h"
 #include "rewards/balance/RpInfoRoot.h"
 #include "rewards/balance/WithdrawTips.h"
 #include "rewards/redbag/TopRoot.h"
@@ -20,21 +19,10 @@ constexpr float kPanelWidth = 536;
 constexpr float kFlightDepth = 540;
 const Vector2 kBoxSize{260, 170};
 
-/// Lets its object spring up from nothing whenever it is shown.
-class SpringUp : public Behaviour<SpringUp> {
-    static constexpr float kSeconds = 0.35f;
-
-    void OnEnable() override {
-        KillTweens(object());
-        object().SetLocalScale(0);
-        Scale(object(), 1, kSeconds).Ease(Ease::OutBack);
-    }
-};
-
 Object& AddWithdrawTip(Object& counter) {
     constexpr TextLook kLook{.size = 28};
     Object& bubble = Hidden(Pin(Width(Bubble(counter, "goWithdrawTip", 0.9f), 350), anchor::kTopLeft, {0, -186}));
-    bubble.Add<SpringUp>();
+    SpringUp(bubble);
     auto& tip = bubble.Add<WithdrawTips>();
     tip.curDifferenceMoney = Label(bubble, "curDifferenceMoney", {}, kLook);
     tip.curWithdraw = Label(bubble, "curWithdraw", {}, kLook);
@@ -79,7 +67,7 @@ void BuildTreasureBox(Object& sky) {
     top.FlyRBNode = Hidden(PinCenter(Box(bar, "FlyRBNode", {})));
 
     Object& look = Layer(AsButton(PinCenter(Box(top.FlyRBNode, "flyRbBtn", kBoxSize))), "look");
-    look.Add<SpringUp>();
+    SpringUp(look);
     Rays(look, 380);
     Sparkles(look, "wake", kBoxSize).object().Get<ParticleSystem>()->space = ParticleSystem::Space::World;
     Image& box = PinCenter(Picture(look, "picture", "treasure/winged-box", 280));

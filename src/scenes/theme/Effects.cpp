@@ -1,6 +1,8 @@
 #include "scenes/theme/Effects.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/ObjectTweens.h"
 #include "kit/motions/BhvRotate.h"
 #include "kit/waves/BhvSine.h"
 
@@ -22,6 +24,30 @@ UIParticle& ShowInUI(const ParticleSystem& particles) {
     return particles.object().Add<UIParticle>();
 }
 
+/// From `fromScale` a little past the full size, and back to it.
+auto SpringPose(float fromScale) {
+    return [fromScale](Object& target, float phase) {
+        target.SetLocalScale(std::lerp(fromScale, 1.0f, Eased(Ease::OutBack, phase)));
+    };
+}
+
+/// Plays the spring by itself from the moment that its object is shown.
+class Spring : public Behaviour<Spring> {
+public:
+    float fromScale = 0;
+    float seconds = 0;
+
+private:
+    void OnEnable() override {
+        KillTweens(object());
+        const auto pose = SpringPose(fromScale);
+        pose(object(), 0);
+        TweenBetween(object(), 0.0f, 1.0f, seconds, [target = Ref(object()), pose](float phase) {
+            pose(*target, phase);
+        }).Ease(Ease::Linear);
+    }
+};
+
 }  // namespace
 
 void Liveliness::AddTo(Object& object) const {
@@ -38,6 +64,19 @@ void Liveliness::AddTo(Object& object) const {
     swing(BhvSine::Movement::eulerZ, sway);
     swing(BhvSine::Movement::scale, pulse);
     swing(BhvSine::Movement::vertical, bob);
+}
+
+void SpringUp(Node thing, float fromScale, float seconds) {
+    auto& spring = thing->Add<Spring>();
+    spring.fromScale = fromScale;
+    spring.seconds = seconds;
+}
+
+ClipPlayer& SpringUpClip(Node thing, float fromScale, float seconds) {
+    auto& player = thing->Add<ClipPlayer>();
+    player.playOnWake = true;
+    player.clip = {.length = seconds, .pose = SpringPose(fromScale)};
+    return player;
 }
 
 Image& Rays(Node parent, float size, Color color) {

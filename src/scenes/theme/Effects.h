@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/particles/UIParticle.h"
 #include "scenes/theme/Surfaces.h"
 
@@ -31,6 +32,12 @@ T Animate(T&& thing, const Liveliness& motion) {
     motion.AddTo(*Node(thing));
     return thing;
 }
+
+/// Lets it spring up from `fromScale` to its full size whenever it is shown, already small in the frame it appears.
+void SpringUp(Node thing, float fromScale = 0, float seconds = 0.35f);
+/// The same spring as a clip, for rules that hold the player and play it again. Its first look comes with the next
+/// frame, so that what starts beside it still finds the object at its full size.
+ClipPlayer& SpringUpClip(Node thing, float fromScale, float seconds);
 
 Image& Rays(Node parent, float size = 900, Color color = kGold);
 Image& Spinner(Node parent, std::string name, float size = 160);
