@@ -3,15 +3,17 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "framework/Floor.h"
+#include "kit/effects/PresetTween.h"
 
 namespace framework {
 
-/// Plays one of five feedback tweens; a scene binds `RunTween` to a button.
+/// Plays one of the five preset tweens on its target, punching the scale harder than a preset does; a scene binds
+/// `RunTween` to a button.
 class UIButtonItem : public Behaviour<UIButtonItem> {
 public:
-    enum class TweenType { PunchScale, PunchRotate, FadeInOut, FadeWave, PlumBounce };
+    using TweenType = kit::PresetTween::TweenType;
 
-    /// The fading types need a graphic on it.
+    /// The fading types fade its graphic.
     Ref<Object> trsTarget;
     float duration = 0.3f;
     float power = 1;
@@ -23,11 +25,6 @@ public:
 private:
     void Start() override { scale_ = object().localScale(); }
     void OnDisable() override;
-
-    Tween MakeFeedback() const;
-    Tween Dip() const;
-    Tween Wave() const;
-    Tween Bounce() const;
 
     Tween tween_;
     Vector3 scale_{1};

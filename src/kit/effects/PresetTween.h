@@ -29,17 +29,21 @@ public:
     /// Does nothing while the last one is still running.
     void RunTween();
 
+    /// Builds a preset on any object, for those that play one on another. A scale punch starts from `restScale`, and
+    /// swings by `punchScale` of it at a power of 1. The fades leave an object without a graphic as it is.
+    static Tween Make(Object& target, TweenType type, float duration, float power, Vector3 restScale,
+                      float punchScale = kPunchScale);
+
 protected:
     void Start() override { _scale = object().localScale(); }
 
 private:
+    static constexpr float kPunchScale = 0.1f;
+
     void OnDisable() override { KillTweens(object()); }
 
     /// Asked of the tween itself, so that one that was killed never blocks the next.
     bool isTween() const { return tween_.playing(); }
-    Tween Play();
-    Sequence FadeThrough(float middle, float end);
-    Tween Bounce();
 
     Vector3 _scale{1};
     Tween tween_;
