@@ -1,17 +1,8 @@
 #include "kit/effects/UIImageFlyTo.h"
 
-#include "engine/core/Random.h"
 #include "engine/tween/ObjectTweens.h"
 
 namespace kit {
-namespace {
-
-constexpr float kBurstSeconds = 0.3f;
-constexpr float kBurstSpread = 0.2f;
-constexpr float kShrinkSeconds = 0.3f;
-constexpr int kJumpHeight = 300;
-
-}  // namespace
 
 void UIImageFlyTo::Emit(Vector3 endPos, int count, float duration) {
     if (!live()) return;
@@ -51,33 +42,16 @@ Task<> UIImageFlyTo::FlyToDelay(int count, float seconds) {
     }
 }
 
-Sequence UIImageFlyTo::Burst(Object& image, Vector3 ownScale, float share) const {
-    const float radius = Random::Range(radiusMin, radiusMax);
-    const Sequence sequence(image);
-    if (spawnType != SpawnType::Explode && spawnType != SpawnType::Drop) {
-        image.SetLocalScale(ownScale);
-        return sequence;
-    }
-
-    const bool drops = spawnType == SpawnType::Drop;
-    const float seconds = kBurstSeconds + Random::Range(-kBurstSpread, kBurstSpread);
-    const float angle = share * (drops ? kPi / 2 : 2 * kPi);
-    const Vector3 spot = startPosition + radius * Vector3(std::cos(angle), std::sin(angle), 0);
-    Scale(image, drops ? Vector3(1) : ownScale, seconds).Ease(Ease::OutBack);
-    return sequence.Append(drops ? Jump(image, spot, kJumpHeight, 1, seconds).Ease(Ease::OutBounce)
-                                 : Move(image, spot, seconds));
-}
-
 void UIImageFlyTo::Launch(Object& image, Vector3 ownScale, float share, float seconds) const {
-    const Sequence sequence = Burst(image, ownScale, share).AppendInterval(moveDelayTime);
-    if (moveType == MoveType::JumpTo) {
-        const auto height = static_cast<float>(Random::Range(-kJumpHeight, kJumpHeight));
-        sequence.Append(Jump(image, targetPosition, height, 1, seconds));
-    } else {
-        sequence.Append(Move(image, targetPosition, seconds));
-    }
-    sequence.Insert(kBurstSeconds + moveDelayTime + seconds, Scale(image, 0, kShrinkSeconds));
-    sequence.Id(image).OnComplete([image = Ref(image), ownScale, pool = bhvEasyPool] {
+    const ImageFlight flight{.start = startPosition,
+                             .target = targetPosition,
+                             .spawnType = spawnType,
+                             .moveType = moveType,
+                             .radiusMin = radiusMin,
+                             .radiusMax = radiusMax,
+                             .moveDelayTime = moveDelayTime,
+                             .seconds = seconds};
+    flight.Launch(image, ownScale, share).Id(image).OnComplete([image = Ref(image), ownScale, pool = bhvEasyPool] {
         KillTweens(image);
         image->SetLocalScale(ownScale);
         if (pool) pool->Put(image);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
+#include "kit/effects/ImageFlight.h"
 #include "kit/pools/BhvEasyPool.h"
 
 namespace kit {
@@ -9,9 +9,8 @@ namespace kit {
 /// shrink and go back. Places and lengths are the world's. Hiding it ends an emission; what is under way still arrives.
 class UIImageFlyTo : public Behaviour<UIImageFlyTo> {
 public:
-    /// No burst; out on a full circle; or bouncing onto a quarter of one.
-    enum class SpawnType { Liner, Explode, Drop };
-    enum class MoveType { Liner, JumpTo };
+    using SpawnType = ImageFlight::SpawnType;
+    using MoveType = ImageFlight::MoveType;
     using EmitCallback = std::function<void(Object& image, int index, int count)>;
 
     Ref<Object> targetObject;
@@ -41,8 +40,6 @@ private:
     void Wake() override { bhvEasyPool = object().Get<BhvEasyPool>(); }
 
     Task<> FlyToDelay(int count, float seconds);
-    /// `share` is the image's place among those of its emission, from 0 up to 1.
-    Sequence Burst(Object& image, Vector3 ownScale, float share) const;
     void Launch(Object& image, Vector3 ownScale, float share, float seconds) const;
 
     Ref<BhvEasyPool> bhvEasyPool;

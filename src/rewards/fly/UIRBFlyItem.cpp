@@ -2,22 +2,11 @@
 
 #include <memory>
 
-#include "engine/core/Random.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Image.h"
 #include "rewards/fly/DNRpCtr.h"
 
 namespace rewards {
-namespace {
-
-constexpr float kSpringSeconds = 0.3f;
-constexpr float kSpringSpread = 0.2f;
-constexpr float kDropHeight = 300;
-/// An arc is up to this high, above or below the straight way.
-constexpr int kArcHeight = 300;
-constexpr float kShrinkSeconds = 0.3f;
-
-}  // namespace
 
 void UIRBFlyItem::Wake() {
     if (!cloneObject) cloneObject = object().child(0);
@@ -92,35 +81,18 @@ Task<> UIRBFlyItem::FlyToDelay(int count, float seconds) {
         coin->MakeLastSibling();
         if (emitTime > 0) co_await Seconds(emitTime);
 
-        const Sequence flight(coin);
-        SpringOut(flight, *coin, scale, static_cast<float>(i) / static_cast<float>(count));
-        AppendFlight(flight, *coin, seconds);
+        const kit::ImageFlight way{.start = startPosition,
+                                   .target = targetPosition,
+                                   .spawnType = spawnType,
+                                   .moveType = moveType,
+                                   .radiusMin = radiusMin,
+                                   .radiusMax = radiusMax,
+                                   .moveDelayTime = moveDelayTime,
+                                   .seconds = seconds};
+        const Sequence flight = way.Launch(*coin, scale, static_cast<float>(i) / static_cast<float>(count));
         flight.AppendCallback([this, coin, scale, flyNum] { Arrive(coin, scale, --*flyNum == 0); });
         flight.Id(coin).OwnedBy(this);
     }
-}
-
-void UIRBFlyItem::SpringOut(const Sequence& flight, Object& coin, Vector3 scale, float share) const {
-    const float radius = Random::Range(radiusMin, radiusMax);
-    if (spawnType == SpawnType::Liner) return coin.SetLocalScale(scale);
-
-    const float seconds = kSpringSeconds + Random::Range(-kSpringSpread, kSpringSpread);
-    const bool isRing = spawnType == SpawnType::Explode;
-    const float angle = share * (isRing ? 2 * kPi : kPi / 2);
-    const Vector3 spot = startPosition + radius * Vector3(std::cos(angle), std::sin(angle), 0);
-    Scale(coin, isRing ? scale : Vector3(1), seconds).Ease(Ease::OutBack).Id(coin);
-    flight.Append(isRing ? Move(coin, spot, seconds) : Jump(coin, spot, kDropHeight, 1, seconds).Ease(Ease::OutBounce));
-}
-
-void UIRBFlyItem::AppendFlight(const Sequence& flight, Object& coin, float seconds) const {
-    flight.AppendInterval(moveDelayTime);
-    if (moveType == MoveType::JumpTo) {
-        const auto height = static_cast<float>(Random::Range(-kArcHeight, kArcHeight));
-        flight.Append(Jump(coin, targetPosition, height, 1, seconds));
-    } else {
-        flight.Append(Move(coin, targetPosition, seconds));
-    }
-    flight.Insert(kSpringSeconds + moveDelayTime + seconds, Scale(coin, 0, kShrinkSeconds));
 }
 
 void UIRBFlyItem::Arrive(Ref<Object> coin, Vector3 scale, bool isLast) {

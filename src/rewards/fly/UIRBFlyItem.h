@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/Tween.h"
+#include "kit/effects/ImageFlight.h"
 #include "rewards/Floor.h"
 
 namespace rewards {
@@ -13,10 +13,8 @@ namespace rewards {
 /// A burst of coins that spring out around a start point, and then fly to a target one after another.
 class UIRBFlyItem : public Behaviour<UIRBFlyItem> {
 public:
-    /// How the coins spring out: not at all, into a ring, or bouncing onto a quarter arc.
-    enum class SpawnType { Liner, Explode, Drop };
-    /// How they fly: straight, or in one arc.
-    enum class MoveType { Liner, JumpTo };
+    using SpawnType = kit::ImageFlight::SpawnType;
+    using MoveType = kit::ImageFlight::MoveType;
     using EmitCallback = std::function<void(Ref<Object> coin, int index, int count)>;
     using ArrivalCallback = std::function<void(Ref<Object> coin)>;
 
@@ -67,8 +65,6 @@ private:
     void Wake() override;
 
     Task<> FlyToDelay(int count, float seconds);
-    void SpringOut(const Sequence& flight, Object& coin, Vector3 scale, float share) const;
-    void AppendFlight(const Sequence& flight, Object& coin, float seconds) const;
     void Arrive(Ref<Object> coin, Vector3 scale, bool isLast);
 };
 
