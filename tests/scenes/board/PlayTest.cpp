@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Joint.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/VibrationController.h"
@@ -104,6 +105,17 @@ TEST_F(PlayTest, ABallFallsRigidTurnsSoftOnLandingAndIsDrawnSquashed) {
     EXPECT_LT(flattest, 0.9);
     RunSeconds(2);
     EXPECT_NEAR(drawnSize().y / drawnSize().x, 1, 0.08);
+}
+
+TEST_F(PlayTest, AHingeBelowABallIsSwitchedWithItsRing) {
+    const Ref<FruitBall> ball = Drop(0, 0, 3);
+    auto& hinge = ball->object().Get<JellyShape>()->nodes.front()->Add<HingeJoint>();
+    hinge.connectedBody = ball->body2d;
+    hinge.SetEnabled(false);
+    ASSERT_TRUE(RunUntil([&] { return ball->coreCircle->live(); }));
+    EXPECT_TRUE(hinge.live());
+    ball->SetStatic();
+    EXPECT_FALSE(hinge.enabled());
 }
 
 TEST_F(PlayTest, AFoldedRingIsMadeRoundAgain) {
