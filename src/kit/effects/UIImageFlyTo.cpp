@@ -4,24 +4,10 @@
 
 namespace kit {
 
-void UIImageFlyTo::Emit(Vector3 endPos, int count, float duration) {
-    if (!live()) return;
-    targetPosition = endPos;
-    StartRoutine(FlyToDelay(count, duration));
-}
-
-void UIImageFlyTo::Emit(int count, float duration) {
-    startPosition = object().position();
-    Emit(targetObject ? targetObject->position() : Vector3(0), count, duration);
-}
-
 void UIImageFlyTo::Emit(Vector3 startPos, Vector3 endPos, int count, float duration, EmitCallback callback) {
     if (!live()) return;
     onParticleEmit = std::move(callback);
-    this->duration = duration;
-    emitCount = count;
-    startPosition = startPos;
-    Emit(endPos, count, duration);
+    EmitAgain(startPos, endPos, count, duration);
 }
 
 Task<> UIImageFlyTo::FlyToDelay(int count, float seconds) {
@@ -38,20 +24,12 @@ Task<> UIImageFlyTo::FlyToDelay(int count, float seconds) {
         image->SetLocalScale(0);
         image->MakeLastSibling();
         if (emitTime > 0) co_await Seconds(emitTime);
-        if (image) Launch(*image, ownScale, static_cast<float>(i) / static_cast<float>(count), seconds);
+        if (image) Send(*image, ownScale, static_cast<float>(i) / static_cast<float>(count), seconds);
     }
 }
 
-void UIImageFlyTo::Launch(Object& image, Vector3 ownScale, float share, float seconds) const {
-    const ImageFlight flight{.start = startPosition,
-                             .target = targetPosition,
-                             .spawnType = spawnType,
-                             .moveType = moveType,
-                             .radiusMin = radiusMin,
-                             .radiusMax = radiusMax,
-                             .moveDelayTime = moveDelayTime,
-                             .seconds = seconds};
-    flight.Launch(image, ownScale, share).Id(image).OnComplete([image = Ref(image), ownScale, pool = bhvEasyPool] {
+void UIImageFlyTo::Send(Object& image, Vector3 ownScale, float share, float seconds) const {
+    Launch(image, ownScale, share, seconds).Id(image).OnComplete([image = Ref(image), ownScale, pool = bhvEasyPool] {
         KillTweens(image);
         image->SetLocalScale(ownScale);
         if (pool) pool->Put(image);

@@ -14,25 +14,10 @@ void UIRBFlyItem::Wake() {
     originScale = cloneObject->localScale();
 }
 
-void UIRBFlyItem::Emit(Vector3 endPos, int count, float seconds) {
-    if (!live()) return;
-    targetPosition = endPos;
-    StartRoutine(FlyToDelay(count, seconds));
-}
-
-void UIRBFlyItem::Emit(int count, float seconds) {
-    startPosition = object().position();
-    targetPosition = targetObject ? targetObject->position() : Vector3(0);
-    Emit(targetPosition, count, seconds);
-}
-
 void UIRBFlyItem::Emit(Vector3 startPos, Vector3 endPos, int count, float seconds, EmitCallback callback) {
     if (!live()) return;
     onParticleEmit = std::move(callback);
-    duration = seconds;
-    emitCount = count;
-    startPosition = startPos;
-    Emit(endPos, count, seconds);
+    EmitAgain(startPos, endPos, count, seconds);
 }
 
 void UIRBFlyItem::SetPicture(const Sprite& sprite) {
@@ -81,15 +66,7 @@ Task<> UIRBFlyItem::FlyToDelay(int count, float seconds) {
         coin->MakeLastSibling();
         if (emitTime > 0) co_await Seconds(emitTime);
 
-        const kit::ImageFlight way{.start = startPosition,
-                                   .target = targetPosition,
-                                   .spawnType = spawnType,
-                                   .moveType = moveType,
-                                   .radiusMin = radiusMin,
-                                   .radiusMax = radiusMax,
-                                   .moveDelayTime = moveDelayTime,
-                                   .seconds = seconds};
-        const Sequence flight = way.Launch(*coin, scale, static_cast<float>(i) / static_cast<float>(count));
+        const Sequence flight = Launch(*coin, scale, static_cast<float>(i) / static_cast<float>(count), seconds);
         flight.AppendCallback([this, coin, scale, flyNum] { Arrive(coin, scale, --*flyNum == 0); });
         flight.Id(coin).OwnedBy(this);
     }
