@@ -1,6 +1,7 @@
 #include "kit/popups/UIGroupAnimate.h"
 
 #include "engine/tween/ObjectTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 

@@ -3,6 +3,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Drawing.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Shadow.h"
