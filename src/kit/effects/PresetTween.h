@@ -30,7 +30,7 @@ public:
     void RunTween();
 
     /// Builds a preset on any object, for those that play one on another. A scale punch starts from `restScale`, and
-    /// swings by `punchScale` of it at a power of 1. The fades leave an object without a graphic as it is.
+    /// swings as far as `punchScale` from it at a power of 1. The fades leave an object without a graphic as it is.
     static Tween Make(Object& target, TweenType type, float duration, float power, Vector3 restScale,
                       float punchScale = kPunchScale);
 
