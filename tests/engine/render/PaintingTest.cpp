@@ -3,6 +3,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/pictures/Atlas.h"
 #include "engine/render/pictures/TextureData.h"
 #include "engine/window/Screenshot.h"
 #include "tests/engine/support/Pictures.h"
@@ -111,6 +112,16 @@ TEST_F(Painting, AWideWindowGetsBarsAndALargerOneSharperPictures) {
     shot = Screenshot::Take();
     Expect(50, 150, kRed);
     EXPECT_THROW(shot.Save("/no/such/folder/shot.png"), std::runtime_error);
+}
+
+TEST_F(Painting, TheAtlasIsNoFinerThanTheWindowNeeds) {
+    Show(Sprite::Load("flag"), 0);
+    // Its memory grows with the square of its scale: a window 1346 pixels wide once took half as much again.
+    const std::pair<int, float> widthsAndScales[] = {{540, 0.55f}, {1080, 1.0f}, {1346, 1.25f}, {1600, 1.5f}};
+    for (const auto& [width, scale] : widthsAndScales) {
+        shot = Screenshot::Take({width, width * 16 / 9});
+        EXPECT_EQ(Atlas::Instance().scale(), scale) << width;
+    }
 }
 
 TEST_F(Painting, TheOverlayIsClippedAndNewGlyphsReachTheScreen) {

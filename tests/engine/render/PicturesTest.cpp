@@ -84,5 +84,17 @@ TEST(Atlas, EveryShippedPictureIsMadeOnceAndShowsSomething) {
     EXPECT_FALSE(rasterizer.Poll());
 }
 
+TEST(Atlas, WithNoRoomForWaitingPicturesOnlyHurriedOnesAreMade) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.Arrange(0.3f, 8192);
+    Rasterizer rasterizer(atlas, 0);
+    rasterizer.MakeAll();
+    for (const int index : {7, 9}) {
+        rasterizer.Hurry(index);
+        EXPECT_EQ(rasterizer.Wait().index, index);
+        EXPECT_FALSE(rasterizer.Poll());
+    }
+}
+
 }  // namespace
 }  // namespace engine

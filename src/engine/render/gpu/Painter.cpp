@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-/// The texels that a pixel of a picture may get. The steps are coarse, so that resizing seldom redraws the atlas.
-constexpr std::array kPictureScales{0.55f, 0.75f, 1.0f, 1.5f, 2.0f};
+/// The texels that a pixel of a picture may get. The steps are coarse, so that resizing seldom redraws the atlas, but
+/// no coarser than a quarter above 1: the atlas's memory grows with the square of its scale.
+constexpr std::array kPictureScales{0.55f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
 /// A picture may be blown up by this much before the next step is taken.
 constexpr float kTolerableBlowUp = 1.15f;
 

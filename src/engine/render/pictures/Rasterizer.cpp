@@ -4,8 +4,6 @@ namespace engine {
 namespace {
 
 constexpr unsigned kMaxWorkers = 3;
-/// Work ahead of use stops while this many results wait, which bounds their memory.
-constexpr std::size_t kMaxWaitingResults = 24;
 
 Rasterizer::Result Make(const Atlas& atlas, int index) {
     const glm::ivec2 size = atlas.cell(index).size;
@@ -18,7 +16,8 @@ Rasterizer::Result Make(const Atlas& atlas, int index) {
 
 }  // namespace
 
-Rasterizer::Rasterizer(const Atlas& atlas) : atlas_(atlas), begun_(atlas.pictures().size()) {
+Rasterizer::Rasterizer(const Atlas& atlas, std::size_t waitingTexels)
+    : atlas_(atlas), maxWaitingTexels_(waitingTexels), begun_(atlas.pictures().size()) {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMaxWorkers);
     for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -59,6 +58,7 @@ Rasterizer::Result Rasterizer::Wait() {
 Rasterizer::Result Rasterizer::TakeResult() {
     Result result = std::move(results_.front());
     results_.pop_front();
+    waitingTexels_ -= result.levels[0].pixels.size();
     changed_.notify_all();
     return result;
 }
@@ -66,9 +66,7 @@ Rasterizer::Result Rasterizer::TakeResult() {
 void Rasterizer::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] {
-            return stopping_ || HasUrgentJob() || (!jobs_.empty() && results_.size() < kMaxWaitingResults);
-        });
+        changed_.wait(lock, [this] { return stopping_ || HasUrgentJob() || MayWorkAhead(); });
         if (stopping_) return;
         DoNextJob(lock);
     }
@@ -83,6 +81,7 @@ void Rasterizer::DoNextJob(std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     Result result = Make(atlas_, index);
     lock.lock();
+    waitingTexels_ += result.levels[0].pixels.size();
     results_.push_back(std::move(result));
     changed_.notify_all();
 }

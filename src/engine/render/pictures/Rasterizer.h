@@ -22,7 +22,11 @@ public:
         std::array<Bitmap, Atlas::kLevels> levels;
     };
 
-    explicit Rasterizer(const Atlas& atlas);
+    /// Work ahead of use pauses while finished pictures of more than this many texels wait to be taken, which bounds
+    /// their memory. A hurried picture is made in any case.
+    static constexpr std::size_t kWaitingTexels = 1 << 20;
+
+    explicit Rasterizer(const Atlas& atlas, std::size_t waitingTexels = kWaitingTexels);
     ~Rasterizer();
 
     /// Makes a picture before all others.
@@ -44,14 +48,18 @@ private:
     /// Releases the lock while it draws.
     void DoNextJob(std::unique_lock<std::mutex>& lock);
     bool HasUrgentJob() const { return !jobs_.empty() && jobs_.front().urgent; }
+    bool MayWorkAhead() const { return !jobs_.empty() && waitingTexels_ < maxWaitingTexels_; }
     Result TakeResult();
 
     const Atlas& atlas_;
+    const std::size_t maxWaitingTexels_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> jobs_;
     std::vector<bool> begun_;
     std::deque<Result> results_;
+    /// Of the largest levels in `results_`.
+    std::size_t waitingTexels_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
