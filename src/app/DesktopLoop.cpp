@@ -19,15 +19,18 @@ namespace {
 using Time = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
+/// The display's rate is not known before the window opens.
+constexpr double kFirstFrameSeconds = 1.0 / 60;
+
 /// No faster than the display shows frames, even where the driver does not wait for it.
 Duration FrameInterval(const Window& window) {
     const int rate = window.refreshRate();
     return Duration(1.0 / (Clock::frameCap > 0 ? std::min(rate, Clock::frameCap) : rate));
 }
 
+/// Its frame is run before there is a window, so that the window can begin with the pictures that it shows.
 void ShowFirstPicture(Window& window) {
     window.PumpEvents();
-    Loop::Step(FrameInterval(window).count());
     window.Present();
     // tools/measure.py waits for this line.
     Log::Info("The first picture is up");
@@ -54,9 +57,10 @@ void RunFrames(Window& window) {
 void PlayOnDesktop(const Options& options) {
     // First, so that what stops the game from starting is told before any window shows.
     const App app(options);
-    Window window({.title = "Plum Orb Fuse", .icon = "brand/icon", .size = options.size});
     const Speaker speaker;
     Browser::Install<standins::DesktopBrowser>();
+    Loop::Step(kFirstFrameSeconds);
+    Window window({.title = "Plum Orb Fuse", .icon = "brand/icon", .size = options.size});
     ShowFirstPicture(window);
     // Only now, because the search for controllers takes time.
     Haptics::Install<standins::RumbleHaptics>();

@@ -1,6 +1,10 @@
 #include "engine/window/Window.h"
 
+#include <future>
+
 #include "engine/core/Application.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/gpu/Painter.h"
 #include "engine/window/Accelerometer.h"
 #include "engine/window/EventFeed.h"
@@ -24,10 +28,11 @@ glm::ivec2 SizeThatFitsDisplay() {
     return Letterbox(Vector2(usable.w, usable.h) * kShareOfDisplay).size;
 }
 
-void SetIcon(SDL_Window* window, const Texture& icon) {
-    if (!icon) return;
-    const Bitmap bitmap = icon.data()->Rasterize(kIconSide / icon.size().x);
-    SDL_SetWindowIcon(window, bitmap.AsSurface().get());
+/// Drawn on a thread of its own, while the graphics driver starts.
+std::future<Bitmap> DrawIcon(const std::string& path) {
+    const Texture icon = path.empty() ? Texture() : Texture::Load(path);
+    if (!icon) return {};
+    return std::async(std::launch::async, [icon] { return icon.data()->Rasterize(kIconSide / icon.size().x); });
 }
 
 Rect Viewport(SDL_Window* window) {
@@ -40,22 +45,31 @@ Rect Viewport(SDL_Window* window) {
 
 struct Window::Parts {
     explicit Parts(const Options& options)
-        : window(options.title, options.size ? *options.size : SizeThatFitsDisplay(),
-                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {}
+        : icon(DrawIcon(options.icon)),
+          size(options.size ? *options.size : SizeThatFitsDisplay()),
+          // The graphics driver takes long to start: what the screen shows now is drawn meanwhile.
+          pictures(Painter::StartPictures(Letterbox(size).size.x / Screen::size().x, kLoading,
+                                          Drawing::Gather().atlasPictures())),
+          window(options.title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+          painter(kLoading, std::move(pictures)) {}
 
+    static constexpr Painter::Loading kLoading = Painter::Loading::Ahead;
     VideoSystem video{VideoSystem::Output::Display};
+    std::future<Bitmap> icon;
+    glm::ivec2 size;
+    std::unique_ptr<TextureStore> pictures;
     GlWindow window;
-    Painter painter{Painter::Loading::Ahead};
+    Painter painter;
     EventFeed feed;
     Accelerometer accelerometer;
 };
 
 Window::Window(const Options& options) : parts_(std::make_unique<Parts>(options)) {
     SDL_Window* window = parts_->window.get();
-    // The pictures are drawn in the background while the caller builds its first scene.
+    // Where the display gives more pixels than asked for.
     parts_->painter.FitPictures(Viewport(window).size.x / Screen::size().x);
     SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
-    if (!options.icon.empty()) SetIcon(window, Texture::Load(options.icon));
+    if (parts_->icon.valid()) SDL_SetWindowIcon(window, parts_->icon.get().AsSurface().get());
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }

@@ -20,6 +20,7 @@ public:
     };
 
     /// Throws `std::runtime_error`, with a line for the user, if there is no display or it cannot be drawn on.
+    /// The pictures of what the scene shows at that moment are drawn first.
     explicit Window(const Options& options);
     ~Window();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/gpu/Painter.h"
 #include "engine/render/pictures/Atlas.h"
 #include "engine/render/pictures/Rasterizer.h"
 #include "engine/window/Screenshot.h"
@@ -94,6 +95,15 @@ TEST(Atlas, WithNoRoomForWaitingPicturesOnlyHurriedOnesAreMade) {
         EXPECT_EQ(rasterizer.Wait().index, index);
         EXPECT_FALSE(rasterizer.Poll());
     }
+}
+
+TEST(Atlas, ItsPicturesCanBeStartedBeforeThereIsAGraphicsContext) {
+    // The window starts them before the graphics driver, which takes long. Asking a missing context how large a
+    // texture may be gives nothing, and would shrink the whole atlas.
+    const int logo = Atlas::Instance().byPath().at("brand/logo").data()->index;
+    const auto pictures = Painter::StartPictures(1.0f, Painter::Loading::OnDemand, std::array{logo});
+    EXPECT_EQ(pictures->scale(), 1.0f);
+    EXPECT_EQ(Atlas::Instance().scale(), 1.0f);
 }
 
 }  // namespace

@@ -44,10 +44,18 @@ Painter::Buffers::~Buffers() {
     glDeleteVertexArrays(1, &array);
 }
 
+Painter::Painter(Loading loading, std::unique_ptr<TextureStore> pictures)
+    : loading_(loading), textures_(std::move(pictures)) {}
+
+std::unique_ptr<TextureStore> Painter::StartPictures(float zoom, Loading loading, std::span<const int> first) {
+    return std::make_unique<TextureStore>(PictureScaleFor(zoom), loading, first);
+}
+
 void Painter::FitPictures(float zoom) {
-    if (PictureScaleFor(zoom) <= pictureScale_) return;
-    pictureScale_ = PictureScaleFor(zoom);
-    textures_.emplace(pictureScale_, loading_);
+    if (textures_ && PictureScaleFor(zoom) <= textures_->scale()) return;
+    // The old sheet goes first, so that the two never take memory at once.
+    textures_.reset();
+    textures_ = StartPictures(zoom, loading_, {});
 }
 
 int Painter::Paint(const Rect& viewport) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <memory>
+#include <span>
 
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/TextureStore.h"
@@ -15,8 +16,12 @@ class Painter {
 public:
     using Loading = TextureStore::Loading;
 
-    explicit Painter(Loading loading) : loading_(loading) {}
+    /// `pictures` may have been started before the graphics context, with `StartPictures`.
+    explicit Painter(Loading loading, std::unique_ptr<TextureStore> pictures = nullptr);
 
+    /// Starts drawing the pictures for a virtual screen that is shown `zoom` times its size, `first` before the
+    /// others. It needs no graphics context.
+    static std::unique_ptr<TextureStore> StartPictures(float zoom, Loading loading, std::span<const int> first);
     /// Gets the pictures ready for a virtual screen that is shown `zoom` times its size. `Paint` does so by itself.
     void FitPictures(float zoom);
     /// Fills `viewport` with the virtual screen and all else with black. Returns the number of draw calls.
@@ -41,8 +46,7 @@ private:
     Program program_;
     /// Stands in where a batch has no glyphs.
     GlyphPage blank_{1, 1};
-    std::optional<TextureStore> textures_;
-    float pictureScale_ = 0;
+    std::unique_ptr<TextureStore> textures_;
 };
 
 }  // namespace engine

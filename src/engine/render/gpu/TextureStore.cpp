@@ -12,18 +12,32 @@ constexpr int kMaxSheetSide = 8192;
 
 }  // namespace
 
-TextureStore::TextureStore(float scale, Loading loading) {
+TextureStore::TextureStore(float scale, Loading loading, std::span<const int> first)
+    : scale_(scale), loading_(loading) {
+    Arrange(kMaxSheetSide, first);
+}
+
+void TextureStore::Arrange(int maxSide, std::span<const int> first) {
+    rasterizer_.reset();
+    Atlas& atlas = Atlas::Instance();
+    atlas.Arrange(scale_, maxSide);
+    stored_.assign(atlas.pictures().size(), false);
+    rasterizer_.emplace(atlas);
+    for (const int index : first) rasterizer_->Hurry(index);
+    if (loading_ == Loading::Ahead) rasterizer_->MakeAll();
+}
+
+void TextureStore::MakeSheet() {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-    Atlas& atlas = Atlas::Instance();
-    atlas.Arrange(scale, std::min(maxSide, kMaxSheetSide));
-    stored_.resize(atlas.pictures().size());
-    rasterizer_.emplace(atlas);
-    if (loading == Loading::Ahead) rasterizer_->MakeAll();
+    const Atlas& atlas = Atlas::Instance();
+    // Few cards are this small; what has been drawn for a larger sheet is of no use.
+    if (std::max(atlas.size().x, atlas.size().y) > maxSide) Arrange(maxSide, {});
     sheet_.emplace(GpuTexture::Format::Rgba, atlas.size(), Atlas::kLevels);
 }
 
 void TextureStore::Prepare(std::span<const int> atlasPictures) {
+    if (!sheet_) MakeSheet();
     for (const int index : atlasPictures) {
         if (!stored_[index]) rasterizer_->Hurry(index);
     }
@@ -49,6 +63,7 @@ std::size_t TextureStore::Store(const Rasterizer::Result& picture) {
 }
 
 void TextureStore::BindPicture(const Texture& own, bool repeats) {
+    if (!sheet_) MakeSheet();
     if (!own) return sheet_->Bind();
     auto found = own_.find(own.data());
     if (found == own_.end()) {

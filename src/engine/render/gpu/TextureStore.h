@@ -18,8 +18,12 @@ public:
     /// Whether pictures are made before a frame needs them, so that it need not wait.
     enum class Loading { OnDemand, Ahead };
 
-    /// Lays the atlas out anew with `scale` texels a pixel.
-    TextureStore(float scale, Loading loading);
+    /// Lays the atlas out anew with `scale` texels a pixel, and starts drawing `first` before all other pictures.
+    /// It needs no graphics context, so that drawing can begin while one is made.
+    TextureStore(float scale, Loading loading, std::span<const int> first = {});
+
+    /// The scale that it was made for, which the atlas may lower to fit the graphics card.
+    float scale() const { return scale_; }
 
     /// Waits for the atlas pictures named, takes in a few others that are ready, and drops textures nobody holds.
     void Prepare(std::span<const int> atlasPictures);
@@ -29,9 +33,15 @@ public:
     void BindGlyphs(GlyphPage& page);
 
 private:
+    /// Lays the atlas out for a sheet of at most `maxSide` texels a side, and starts drawing.
+    void Arrange(int maxSide, std::span<const int> first);
+    /// On first use, as it needs the graphics context.
+    void MakeSheet();
     /// Returns the number of texels of the largest level.
     std::size_t Store(const Rasterizer::Result& picture);
 
+    float scale_;
+    Loading loading_;
     std::optional<GpuTexture> sheet_;
     std::optional<Rasterizer> rasterizer_;
     std::vector<bool> stored_;
