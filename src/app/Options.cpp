@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,8 @@ constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
 /// The sky is painted for screens up to this many times as high as wide.
 constexpr int kNarrowestShape = 3;
+/// Blocks of at least this size are given back to the system as soon as they are freed.
+constexpr int kOwnMappingBytes = 128 << 10;
 
 template <class Number>
 std::optional<Number> WholeNumber(std::string_view text) {
@@ -80,6 +83,9 @@ int RunProgram(Options::Program program, int argumentCount, const char* const* a
     // A peer that hangs up, or a limit on the size of files, is a failed write and not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // A large block goes back to the system when it is freed. Else the allocator keeps raising this bound to the
+    // largest block freed, and each thread that drew pictures for the atlas would keep its pictures' memory.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     try {
         const auto options = Options::Parse(program, argumentCount, arguments);
         return options ? run(*options) : EXIT_SUCCESS;

@@ -1,10 +1,16 @@
 // The programs as a shell sees them: exit codes, standard output and standard error.
+#include <fstream>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "app/Options.h"
 #include "engine/core/Resources.h"
 #include "engine/culture/Strings.h"
 #include "engine/json/JsonValue.h"
+#include "engine/render/pictures/Atlas.h"
+#include "engine/render/pictures/Rasterizer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Files.h"
 #include "engine/store/TempFolder.h"
@@ -150,6 +156,34 @@ TEST_F(Programs, ASeedAndAScriptGiveTheSameStateEveryTime) {
 
 TEST_F(Programs, ARestingGameAllocatesOnlyWhenTheTreasureBoxSetsOut) {
     EXPECT_THAT(Run("bench --benchmark_filter=Resting").out, testing::ContainsRegex("allocatingFrames=[0-5]\n"));
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(Memory, WhatThreadsDrewForTheAtlasIsGivenBackOnceTaken) {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer brings an allocator of its own";
+#endif
+    const char* arguments[] = {"game"};
+    const auto drawAll = [](const app::Options&) {
+        Atlas& atlas = Atlas::Instance();
+        atlas.Arrange(1.5f, 8192);
+        const std::size_t before = ResidentBytes();
+        {
+            Rasterizer rasterizer(atlas);
+            rasterizer.MakeAll();
+            for (std::size_t i = 0; i < atlas.pictures().size(); ++i) rasterizer.Wait();
+        }
+        // The largest picture alone is 5 MB; each of the drawing threads used to keep about as much as that.
+        EXPECT_LT(ResidentBytes(), before + (4 << 20));
+        return 0;
+    };
+    EXPECT_EQ(app::RunProgram(app::Options::Program::Game, 1, arguments, drawAll), 0);
 }
 
 }  // namespace
