@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the project needs. Does nothing when all are there.
+# With "measuring" it also installs the window manager that tools/measure.py needs on a virtual display.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,11 @@ packages=(
     # tests and tools
     libgtest-dev libgmock-dev libbenchmark-dev python3 python3-numpy vorbis-tools xdotool xvfb xauth
 )
+measuring=(openbox)
+if (($#)); then
+    [[ $* == measuring ]] || { echo "usage: $0 [measuring]" >&2; exit 2; }
+    packages+=("${measuring[@]}")
+fi
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     echo "This system has no apt. The project needs what these Debian packages hold:" >&2
