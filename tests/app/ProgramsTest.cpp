@@ -154,8 +154,8 @@ TEST_F(Programs, ASeedAndAScriptGiveTheSameStateEveryTime) {
     EXPECT_NE(JsonValue::Parse(Run("playtest --seed 8 in", script).out)["balls"], JsonValue::Parse(first.out)["balls"]);
 }
 
-TEST_F(Programs, ARestingGameAllocatesOnlyWhenTheTreasureBoxSetsOut) {
-    EXPECT_THAT(Run("bench --benchmark_filter=Resting").out, testing::ContainsRegex("allocatingFrames=[0-5]\n"));
+TEST_F(Programs, ARestingGameAllocatesNothingEvenWhenTheTreasureBoxSetsOut) {
+    EXPECT_THAT(Run("bench --benchmark_filter=Resting").out, testing::ContainsRegex("allocatingFrames=0\n"));
 }
 
 std::size_t ResidentBytes() {

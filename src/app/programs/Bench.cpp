@@ -1,6 +1,6 @@
 // Tour is the dearest frame of each leg of a first game, in milliseconds, and the most draw calls of any frame.
-// Resting is a frame of the whole game with a pile asleep, and counts those of them that allocate: only the
-// few in which the treasure box sets out on a flight should.
+// Resting is a frame of the whole game with a pile asleep, and counts those of them that allocate: none should, not
+// even those in which the treasure box sets out on a flight.
 // Frame/N is one whole frame of the game, short of the rasteriser, with N soft balls piled up and kept awake.
 // BarePhysics/N is one step of the same pile on the physics library alone.
 #include <benchmark/benchmark.h>

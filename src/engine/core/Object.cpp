@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <deque>
+
 #include "engine/core/Lasting.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,36 @@ struct Tree {
     Ref<Object> templates;
     int count = 0;
     std::uint64_t version = 0;
+};
+
+/// The components that one change of activity reaches, a list for each change under way: waking or settling one may
+/// change the activity of another object before the outer change has been told to all. The lists are kept, so that
+/// showing and hiding what has been shown and hidden before allocates nothing.
+class ActivityLists {
+public:
+    class Lease {
+    public:
+        explicit Lease(ActivityLists& owner) : owner_(owner) {
+            // A deque keeps the outer lists where they are when an inner one is added.
+            if (owner_.lists_.size() == owner_.depth_) owner_.lists_.emplace_back();
+            list = &owner_.lists_[owner_.depth_++];
+        }
+        ~Lease() {
+            list->clear();
+            --owner_.depth_;
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        std::vector<Ref<Component>>* list;
+
+    private:
+        ActivityLists& owner_;
+    };
+
+private:
+    std::deque<std::vector<Ref<Component>>> lists_;
+    std::size_t depth_ = 0;
 };
 
 void ReportUnanswered(std::string_view message, const Object& object) {
@@ -133,7 +165,8 @@ void Object::SetActive(bool active) {
 }
 
 void Object::RefreshActivity() {
-    std::vector<Ref<Component>> affected;
+    const ActivityLists::Lease lease(Lasting<ActivityLists>());
+    std::vector<Ref<Component>>& affected = *lease.list;
     SpreadActivity(affected);
     for (const auto& component : affected) {
         if (component) Lifecycle::Wake(*component);

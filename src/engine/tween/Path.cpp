@@ -8,7 +8,13 @@ float LengthAlong(std::span<const Vector3> points) {
     return length;
 }
 
-Path::Path(std::span<const Vector3> points, PathType type, int resolution) : corners_{points.front()}, distances_{0} {
+Path::Path(std::span<const Vector3> points, PathType type, int resolution) {
+    Lay(points, type, resolution);
+}
+
+void Path::Lay(std::span<const Vector3> points, PathType type, int resolution) {
+    corners_.assign(1, points.front());
+    distances_.assign(1, 0);
     const int pieces = type == PathType::Linear ? 1 : std::max(resolution, 1);
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vector3 from = points[i - 1];

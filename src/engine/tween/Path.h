@@ -26,6 +26,9 @@ public:
     /// A curve is made of `resolution` straight pieces between each two points. There must be at least one point.
     Path(std::span<const Vector3> points, PathType type, int resolution);
 
+    /// Lays it anew through other points, in the room that it already has.
+    void Lay(std::span<const Vector3> points, PathType type, int resolution);
+
     /// The point at that share of the whole length, clamped to the ends.
     Vector3 PointAt(float share) const;
 

@@ -17,6 +17,38 @@ struct Running {
     std::vector<std::shared_ptr<TweenState>> tweens;
 };
 
+/// Hands the blocks of tweens that are gone out again, so that a tween made as often as one ends allocates nothing. A
+/// free block holds the next one. Tweens live on the game's thread only.
+template <class T>
+class Recycled {
+public:
+    using value_type = T;
+
+    Recycled() = default;
+    template <class U>
+    explicit(false) Recycled(const Recycled<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) {
+        if (count != 1 || !spare_) return std::allocator<T>().allocate(count);
+        void* block = std::exchange(spare_, *static_cast<void**>(spare_));
+        return static_cast<T*>(block);
+    }
+
+    void deallocate(T* block, std::size_t count) {
+        if (count != 1) return std::allocator<T>().deallocate(block, count);
+        *reinterpret_cast<void**>(block) = std::exchange(spare_, block);
+    }
+
+    template <class U>
+    bool operator==(const Recycled<U>& /*other*/) const {
+        return true;
+    }
+
+private:
+    static_assert(sizeof(T) >= sizeof(void*) && alignof(T) >= alignof(void*));
+    static inline void* spare_ = nullptr;
+};
+
 bool PlaysAlone(const TweenState& tween) {
     return !tween.sequence() && tween.alive();
 }
@@ -33,7 +65,7 @@ void ForEachPlaying(Visit visit) {
 }  // namespace
 
 std::shared_ptr<TweenState> TweenState::Launch(Ref<Entity> target) {
-    auto tween = std::make_shared<TweenState>();
+    auto tween = std::allocate_shared<TweenState>(Recycled<TweenState>());
     if (target.id() != EntityId{}) tween->target_ = std::move(target);
     return Lasting<Running>().tweens.emplace_back(std::move(tween));
 }

@@ -53,12 +53,26 @@ void TopRoot::CheckEvent() {
     engine::DelayedCall(this, kSecondsBetweenFlights, [this] { Fly(); });
 }
 
+void TopRoot::LayFlight() {
+    constexpr float kSamePlace = 1e-3f;
+    std::array<Vector3, 5> points = path_;
+    points.front() = FlyRBNode->localPosition();
+    const bool moved = glm::distance(path_[1], points.front()) > kSamePlace;
+    flight_.Lay(moved ? std::span<const Vector3>(points) : std::span(path_).subspan(1), PathType::CatmullRom,
+                kResolution);
+}
+
 void TopRoot::Fly() {
-    const auto path = DrawPath(flyRBNodePos_1->localPosition(), flyRBNodePos_2->localPosition());
-    const float seconds = DNGameManager::CalculateTotalLength(path) / kSpeed;
-    FlyRBNode->SetLocalPosition(path.front());
+    path_ = DrawPath(flyRBNodePos_1->localPosition(), flyRBNodePos_2->localPosition());
+    const float seconds = DNGameManager::CalculateTotalLength(path_) / kSpeed;
+    FlyRBNode->SetLocalPosition(path_.front());
     FlyRBNode->SetActive(true);
-    MoveLocalAlong(FlyRBNode, {path.begin() + 1, path.end()}, seconds, PathType::CatmullRom)
+    // The callbacks hold only `this`, and the way is laid in kept room: a flight allocates nothing.
+    MakeTween(FlyRBNode, seconds,
+              [this](TweenAim /*aim*/) -> TweenPose {
+                  LayFlight();
+                  return [this](float share) { FlyRBNode->SetLocalPosition(flight_.PointAt(share)); };
+              })
         .Delay(kHoverSeconds)
         .Ease(boxCurve)
         .Id(kFlightId)

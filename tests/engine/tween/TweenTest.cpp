@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Path.h"
 #include "tests/engine/support/Frames.h"
 
 namespace engine {
@@ -157,6 +158,15 @@ TEST_F(TweenTest, JumpsPathsAndTurnsPassWhereTheyShould) {
     RunSeconds(0.5);
     EXPECT_EQ(object->position(), Vector3(4, 0, 0));
     EXPECT_EQ(flier->position(), Vector3(2, 0, 0));
+}
+
+TEST(PathTest, APathLaidAgainKeepsNothingOfItsLastWay) {
+    const std::vector<Vector3> longer{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 3, 0}};
+    const std::vector<Vector3> shorter{{5, 0, 0}, {5, 2, 0}};
+    Path reused(longer, PathType::CatmullRom, 10);
+    reused.Lay(shorter, PathType::Linear, 10);
+    const Path fresh(shorter, PathType::Linear, 10);
+    for (const float share : {0.0f, 0.3f, 0.5f, 1.0f, 1.5f}) EXPECT_EQ(reused.PointAt(share), fresh.PointAt(share));
 }
 
 }  // namespace
