@@ -183,6 +183,7 @@ public:
 
 private:
     friend class Component;
+    friend class PlaceWatch;
 
     explicit Object(std::string objectName) : name(std::move(objectName)) {}
 
@@ -211,6 +212,8 @@ private:
     mutable Affine toWorld_;
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
+    /// Its moves are counted by `PlaceWatch`.
+    bool watched_ = false;
     mutable std::uint32_t placeVersion_ = 0;
 
     bool active_ = true;

@@ -1,31 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "engine/core/Lasting.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
 /// Counts the moves of chosen objects, so that one test tells whether any of many has a new `placeVersion`.
 class PlaceWatch {
 public:
-    static void Add(const Entity& object) {
-        auto& watched = Lasting<PlaceWatch>().watched_;
-        if (watched.size() <= object.id().index) watched.resize(object.id().index + 1);
-        watched[object.id().index] = object.id();
-    }
-    /// An object tells of the first move since its place was last read.
-    static void NoteMove(const Entity& object) {
-        const auto& watched = Lasting<PlaceWatch>().watched_;
-        if (object.id().index < watched.size() && watched[object.id().index] == object.id()) ++moves_;
+    /// For as long as the object lives; a clone is not watched.
+    static void Add(Object& object) { object.watched_ = true; }
+    /// An object tells of the first move since its place was last read. The mark is kept on the object, which that
+    /// move has just touched, since a table beside it would cost a visit to memory far away for each object moved.
+    static void NoteMove(const Object& object) {
+        if (object.watched_) ++moves_;
     }
     static std::uint64_t moves() { return moves_; }
 
 private:
-    /// By their index.
-    std::vector<EntityId> watched_;
     static inline std::uint64_t moves_ = 0;
 };
 
