@@ -114,9 +114,15 @@ void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& text
     const Affine toScreen = view_.toScreen * transform;
     const Vector3 effect{Clamp01(material.GetFloat(Material::kGrayRatio)), 0, 0};
     Tinter tinted(tint, material.blend());
+    // Written in place: this loop and the one for glyphs fill most of a frame's corners.
+    corners_.resize(first + mesh.vertices.size());
+    Corner* corner = corners_.data() + first;
     for (const Vertex& vertex : mesh.vertices) {
-        corners_.push_back(
-            {toScreen.Point(vertex.position), {uv.min + uv.size * vertex.uv, 0}, effect, tinted(vertex.color)});
+        corner->position = toScreen.Point(vertex.position);
+        corner->uv = {uv.min + uv.size * vertex.uv, 0};
+        corner->effect = effect;
+        corner->color = tinted(vertex.color);
+        ++corner;
     }
     if (material.shine().brightness > 0) AddShine(mesh, first, material.shine());
     Connect(mesh, first);
@@ -151,12 +157,15 @@ void Batcher::AddGlyphs(const Mesh& mesh, const Affine& transform, GlyphPage& pa
     Tinter face(tint, Blend::Alpha);
     Tinter outline(style.outlineColor.WithAlpha(style.outlineWidth > 0 ? style.outlineColor.a * tint.a : 0),
                    Blend::Alpha);
+    corners_.resize(first + mesh.vertices.size());
+    Corner* corner = corners_.data() + first;
     for (const Vertex& vertex : mesh.vertices) {
-        corners_.push_back({toScreen.Point(vertex.position),
-                            {vertex.uv, style.slope},
-                            effect,
-                            face(vertex.color),
-                            outline({.a = vertex.color.a})});
+        corner->position = toScreen.Point(vertex.position);
+        corner->uv = {vertex.uv, style.slope};
+        corner->effect = effect;
+        corner->color = face(vertex.color);
+        corner->outline = outline({.a = vertex.color.a});
+        ++corner;
     }
     Connect(mesh, first);
 }
@@ -187,8 +196,10 @@ void Batcher::Connect(const Mesh& mesh, std::uint32_t first) {
             AddClipped(first + own[i], first + own[i + 1], first + own[i + 2]);
         }
     } else {
-        const auto added = indices_.insert(indices_.end(), own.begin(), own.end());
-        std::for_each(added, indices_.end(), [first](std::uint32_t& index) { index += first; });
+        const std::size_t start = indices_.size();
+        indices_.resize(start + own.size());
+        std::ranges::transform(own, indices_.begin() + static_cast<std::ptrdiff_t>(start),
+                               [first](std::uint32_t index) { return index + first; });
     }
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
 }

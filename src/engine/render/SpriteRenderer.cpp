@@ -12,9 +12,19 @@ Rect SpriteRenderer::localBounds() const {
 void SpriteRenderer::Draw(Batcher& batcher) {
     if (!sprite || color.a <= 0) return;
     Mesh& mesh = ScratchMesh();
-    if (SpriteShaper* bending = shaper.Get()) bending->Shape(sprite, mesh);
+    if (SpriteShaper* bending = FindShaper()) bending->Shape(sprite, mesh);
     if (mesh.indices.empty()) AddFlat(mesh);
     batcher.Add(mesh, object().toWorld(), sprite.texture(), color, sharedMaterial());
+}
+
+SpriteShaper* SpriteRenderer::FindShaper() {
+    if (!shaper) return nullptr;
+    // An id names one entity for as long as that lives, so the cast holds while the id is the same and live.
+    if (shaper.id() != *shapingId_) {
+        shapingId_ = shaper.id();
+        shapingAs_ = shaper.Get();
+    }
+    return *shapingAs_;
 }
 
 void SpriteRenderer::AddFlat(Mesh& mesh) const {

@@ -36,6 +36,12 @@ public:
 private:
     Rect localBounds() const override;
     void AddFlat(Mesh& mesh) const;
+    /// The shaper, cast to its interface once for as long as its component lives: the cast is dear, and would
+    /// otherwise be made for every bent sprite in every frame.
+    SpriteShaper* FindShaper();
+
+    Transient<EntityId> shapingId_;
+    Transient<SpriteShaper*> shapingAs_;
 };
 
 }  // namespace engine

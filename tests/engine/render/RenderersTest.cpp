@@ -102,6 +102,34 @@ TEST(Renderers, ASpritesBoundsFollowItsModeAndPlace) {
     ExpectNear(renderer.bounds(), {{0, -2}, {2, 4}});
 }
 
+/// Bends a sprite into a fan of `corners` corners.
+class Fan : public Behaviour<Fan>, public SpriteShaper {
+public:
+    std::uint32_t corners = 3;
+
+    void Shape(const Sprite& /*sprite*/, Mesh& mesh) override {
+        for (std::uint32_t i = 0; i < corners; ++i) mesh.vertices.push_back({.position = {i, i % 2, 0}});
+        for (std::uint32_t i = 2; i < corners; ++i) mesh.indices.insert(mesh.indices.end(), {0, i - 1, i});
+    }
+};
+
+TEST(Renderers, ASpriteIsBentByItsShaperOnlyWhileThatLives) {
+    test::AddPixelCamera();
+    Object& object = Object::Create("orb");
+    SpriteRenderer& renderer = object.Add<SpriteRenderer>(Sprite::Load("orbs/plum"));
+    Fan& first = object.Add<Fan>();
+    renderer.shaper = first;
+    EXPECT_EQ(Drawing::Gather().corners().size(), 3u);
+
+    first.DestroyNow();
+    EXPECT_EQ(Drawing::Gather().corners().size(), 4u) << "drawn flat";
+
+    Fan& second = object.Add<Fan>();
+    second.corners = 5;
+    renderer.shaper = second;
+    EXPECT_EQ(Drawing::Gather().corners().size(), 5u);
+}
+
 TEST(Renderers, ADottedLineStaysInTheAtlas) {
     test::AddPixelCamera();
     AddSquare(Object::Create("square"), 1);
