@@ -88,12 +88,25 @@ void PhysicsWorld::StepOnce() {
     const bool asleep = !AnyAwake();
     if (std::exchange(still_, asleep) && asleep) return;
     world_.Step(Physics::kStepSeconds, Physics::kVelocityIterations, Physics::kPositionIterations);
-    for (RigidBody* body : bodies_) body->ShowStep();
+    ShowSteps();
     showsLastStep_ = true;
     knownMoves_ = PlaceWatch::moves();
     if (touches_.empty()) return;
     ReportTouches();
     UpToDate();
+}
+
+void PhysicsWorld::ShowSteps() {
+    // Thousands of bodies, objects and library bodies lie far apart, and each one waits on memory in turn unless the
+    // next few are asked for early: a body a few places ahead, and the parts of one that has already arrived.
+    constexpr std::size_t kComponentsAhead = 8;
+    constexpr std::size_t kPartsAhead = 4;
+    const std::size_t count = bodies_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kComponentsAhead < count) __builtin_prefetch(bodies_[i + kComponentsAhead]);
+        if (i + kPartsAhead < count) bodies_[i + kPartsAhead]->PrepareToShow();
+        bodies_[i]->ShowStep();
+    }
 }
 
 void PhysicsWorld::ReportTouches() {

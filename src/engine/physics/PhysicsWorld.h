@@ -32,6 +32,8 @@ private:
 
     bool AnyAwake() const;
     void StepOnce();
+    /// `RigidBody::ShowStep` for each body.
+    void ShowSteps();
     void ReportTouches();
 
     void BeginContact(b2Contact* contact) override;

@@ -9,6 +9,7 @@ namespace {
 
 /// A smaller difference is the rounding of a way through the parents' spaces, not a move.
 constexpr float kLeastMove = 1e-4f;
+constexpr std::size_t kCacheLine = 64;
 
 b2BodyType ToLibrary(BodyType type) {
     return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
@@ -114,6 +115,12 @@ void RigidBody::FollowObject() {
     if (!moved && !turned) return;
     motion.body->SetTransform(ToLibrary(motion.current), angle);
     WakeWithNeighbours(*motion.body);
+}
+
+void RigidBody::PrepareToShow() const {
+    __builtin_prefetch(&object());
+    __builtin_prefetch(reinterpret_cast<const char*>(&object()) + 2 * kCacheLine);
+    __builtin_prefetch(motion_->body);
 }
 
 void RigidBody::ShowStep() {

@@ -58,6 +58,8 @@ private:
     bool objectMoved() const { return object().placeVersion() != motion_->placeVersion; }
     void FollowObject();
     void ShowStep();
+    /// Asks early for the memory that `ShowStep` reads.
+    void PrepareToShow() const;
     /// Puts the object at that share of the last step's way.
     void ShowBetweenSteps(float share);
     bool ShowIfAway(Vector2 position);
