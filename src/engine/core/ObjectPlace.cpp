@@ -50,6 +50,8 @@ void Object::MarkMoved() {
     // What is stale has only stale objects below it.
     if (std::exchange(worldStale_, true)) return;
     PlaceWatch::NoteMove(*this);
+    // The children lie apart in memory: all are asked for at once rather than waited for one by one.
+    for (const Object* each : children_) __builtin_prefetch(&each->worldStale_);
     for (Object* each : children_) each->MarkMoved();
 }
 
