@@ -40,11 +40,15 @@ public:
 private:
     void OnEnable() override {
         KillTweens(object());
-        const auto pose = SpringPose(fromScale);
-        pose(object(), 0);
-        TweenBetween(object(), 0.0f, 1.0f, seconds, [target = Ref(object()), pose](float phase) {
-            pose(*target, phase);
-        }).Ease(Ease::Linear);
+        SpringPose(fromScale)(object(), 0);
+        // The callbacks hold only `this`, so that showing it again, as the treasure box is on each flight, allocates
+        // nothing.
+        MakeTween(object(), seconds,
+                  [this](TweenAim /*aim*/) -> TweenPose {
+                      return [this](float phase) { SpringPose(fromScale)(object(), phase); };
+                  })
+            .Ease(Ease::Linear)
+            .OwnedBy(this);
     }
 };
 
