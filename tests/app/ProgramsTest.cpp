@@ -156,6 +156,8 @@ TEST_F(Programs, ASeedAndAScriptGiveTheSameStateEveryTime) {
 
 TEST_F(Programs, ARestingGameAllocatesNothingEvenWhenTheTreasureBoxSetsOut) {
     EXPECT_THAT(Run("bench --benchmark_filter=Resting").out, testing::ContainsRegex("allocatingFrames=0\n"));
+    // After a whole tour the balance holds money, and its withdrawal tip comes and goes as well.
+    EXPECT_THAT(Run("bench '--benchmark_filter=Tour|Resting'").out, testing::ContainsRegex("allocatingFrames=0\n"));
 }
 
 std::size_t ResidentBytes() {

@@ -24,27 +24,45 @@ float Shortfall(float wanted, float owned) {
     return static_cast<float>(std::round((double{wanted} - owned) / step) * step);
 }
 
-std::string Line(const char* key, float amount) {
+const std::string& CurrencyCode() {
+    static const std::string kNone;
     const auto& info = DNGameManager::I->withdrawalInfoResponseData;
-    const std::string currency = info && info->data ? EscapeMarkup(info->data->currencyCode) : "";
-    return FormatText("<color=#9C1717>{0} {1} </color>{2}", I18N::GetValue(key), currency, amount);
+    return info && info->data ? info->data->currencyCode : kNone;
+}
+
+std::string Line(const char* key, float amount) {
+    return FormatText("<color=#9C1717>{0} {1} </color>{2}", I18N::GetValue(key), EscapeMarkup(CurrencyCode()), amount);
 }
 
 }  // namespace
 
-void WithdrawTips::OnEnable() {
-    GlobalEvent::AddListener(DNEvents::OnFreshWithdrawTips, this, &WithdrawTips::Init);
+void WithdrawTips::Wake() {
+    GlobalEvent::AddListener(DNEvents::OnFreshWithdrawTips, this, &WithdrawTips::OnNews);
 }
 
-void WithdrawTips::OnDisable() {
-    GlobalEvent::RemoveListener(DNEvents::OnFreshWithdrawTips, this, &WithdrawTips::Init);
+void WithdrawTips::OnDestroy() {
+    GlobalEvent::RemoveListener(DNEvents::OnFreshWithdrawTips, this, &WithdrawTips::OnNews);
+}
+
+void WithdrawTips::OnNews() {
+    if (live()) Init();
 }
 
 void WithdrawTips::Init() {
     const float next = GetWithdrawalInfoMoney();
     if (next == 0) Close();
-    curDifferenceMoney->SetText(Line("Get another", Shortfall(next, DNDataManager::Instance().udAmount())));
+    const float shortfall = Shortfall(next, DNDataManager::Instance().udAmount());
+    const LanguageCode language = I18N::Instance().gameLang();
+    if (written_->has_value()) {
+        const Written& last = **written_;
+        if (last.next == next && last.shortfall == shortfall && last.currency == CurrencyCode() &&
+            last.language == language) {
+            return;
+        }
+    }
+    curDifferenceMoney->SetText(Line("Get another", shortfall));
     curWithdraw->SetText(Line("to withdraw", next));
+    written_ = Written{next, shortfall, CurrencyCode(), language};
 }
 
 float WithdrawTips::GetWithdrawalInfoMoney() {

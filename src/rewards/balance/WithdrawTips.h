@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Object.h"
+#include "foundation/i18n/I18nConfig.h"
 #include "rewards/Floor.h"
 
 namespace engine {
@@ -22,8 +26,24 @@ public:
     void Close() { object().SetActive(false); }
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    /// What the texts were last written from. They are written again only when it changes, since that builds strings,
+    /// and the tip is filled every few seconds.
+    struct Written {
+        float next = 0;
+        float shortfall = 0;
+        std::string currency;
+        LanguageCode language{};
+
+        bool operator==(const Written&) const = default;
+    };
+
+    /// It listens for as long as it lives, rather than while shown, since each change of listening allocates: the
+    /// tip comes and goes every few seconds. A hidden one lets the news pass, as it always has.
+    void Wake() override;
+    void OnDestroy() override;
+    void OnNews();
+
+    Transient<std::optional<Written>> written_;
 };
 
 }  // namespace rewards
