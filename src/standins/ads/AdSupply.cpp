@@ -50,10 +50,11 @@ Task<> AdSupply::Show(AdUnit unit, ShowEvents events) {
     if (unit.format == AdFormat::Banner || unit.format == AdFormat::MRec) co_return;
     // An app-open ad is asked for while the game is being told that it resumes, when it cannot be paused again.
     co_await EndOfFrame();
-    if (showing_ || !IsReady(unit) || SettingsOf(unit).outcome == AdUnitSettings::kDisplayFails)
-        co_return events.failed();
-
+    if (showing_ || !IsReady(unit)) co_return events.failed();
+    // An ad is spent by the attempt to show it, as a network's is, so that a broken one is not offered for ever.
     loaded_.erase(unit);
+    if (SettingsOf(unit).outcome == AdUnitSettings::kDisplayFails) co_return events.failed();
+
     showing_ = true;
     Object& screen = screen_->Clone();
     screen.KeepAcrossScenes();

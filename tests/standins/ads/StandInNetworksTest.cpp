@@ -108,6 +108,7 @@ TEST_F(StandInNetworks, TheSettingsDecideTheOutcome) {
     ShowByMax(Rewarded, "broken");
     EXPECT_THAT(heard, ElementsAre("no fill", "failed"));
     EXPECT_FALSE(max.IsReady(Rewarded, "empty"));
+    EXPECT_FALSE(max.IsReady(Rewarded, "broken"));
     EXPECT_FALSE(screen());
 }
 
