@@ -84,6 +84,19 @@ TEST_F(LocalApiTest, GrantsARepeatedClaimOnce) {
     EXPECT_NE(Claim(2)["data"]["udCoin"], first["udCoin"]);
 }
 
+TEST_F(LocalApiTest, KeepsTheLatestClaimsOnlyAndGrantsNoForgottenOneAgain) {
+    const JsonValue first = Claim(0)["data"];
+    for (int ad = 1; ad <= static_cast<int>(LocalApi::kRememberedClaims); ++ad) Claim(ad);
+    const auto coins = Coins();
+    const JsonValue latest = Claim(static_cast<int>(LocalApi::kRememberedClaims))["data"];
+
+    EXPECT_NE(first["rewardCoin"], "0");
+    EXPECT_EQ(Claim(0)["data"]["rewardCoin"], "0");
+    EXPECT_EQ(Claim(-1)["data"]["rewardCoin"], "0") << "an ad that began before a forgotten one";
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Claim(static_cast<int>(LocalApi::kRememberedClaims))["data"], latest);
+}
+
 TEST_F(LocalApiTest, RefusesWithdrawalsThatARealServerWould) {
     EXPECT_EQ(Withdraw(), "4000") << "no funds";
     for (int ad = 0; ad < 20; ++ad) Claim(ad);

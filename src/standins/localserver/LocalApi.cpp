@@ -164,17 +164,26 @@ JsonValue LocalApi::Reward(const Call& call) {
     const std::string& scene = call.body["scene"].AsText();
     if ((scene != "COMMON" && scene != "DOUBLE") || call.body["auid"].AsText().empty()) throw Refusal{};
 
-    const auto [grant, isNew] = grants_.try_emplace(Md5Hex(call.body.ToText()));
-    if (isNew) {
-        const int coins = kGrantStep * random_.Range(kFewestGrantSteps, kMostGrantSteps + 1);
-        grant->second = std::min(coins, Ledger::kMostCoins - ledger_.coins);
-        ledger_.coins += grant->second;
+    const JsonValue* began = call.body.Find("pbTs");
+    const std::int64_t startedAt = began && began->IsInteger() ? began->AsInteger() : 0;
+    const auto [grant, isNew] = grants_.try_emplace(Md5Hex(call.body.ToText()), Grant{.startedAt = startedAt});
+    if (isNew && startedAt > forgottenUntil_) {
+        const int drawn = kGrantStep * random_.Range(kFewestGrantSteps, kMostGrantSteps + 1);
+        grant->second.coins = std::min(drawn, Ledger::kMostCoins - ledger_.coins);
+        ledger_.coins += grant->second.coins;
         SaveLedger();
     }
+    const int coins = grant->second.coins;
+    if (isNew) grantOrder_.push_back(grant);
+    if (grantOrder_.size() > kRememberedClaims) {
+        forgottenUntil_ = std::max(forgottenUntil_, grantOrder_.front()->second.startedAt);
+        grants_.erase(grantOrder_.front());
+        grantOrder_.pop_front();
+    }
     return Members{{"udAmount", fmt::to_string(country().Amount(ledger_.coins))},
-                   {"rewardAmount", fmt::to_string(country().Amount(grant->second))},
+                   {"rewardAmount", fmt::to_string(country().Amount(coins))},
                    {"udCoin", fmt::to_string(ledger_.coins)},
-                   {"rewardCoin", fmt::to_string(grant->second)},
+                   {"rewardCoin", fmt::to_string(coins)},
                    {"currencyCode", country().currency},
                    {"doubleSwitch", scene == "COMMON" ? "t" : "f"}};
 }
