@@ -2,6 +2,14 @@
 #include <fmt/ranges.h>
 #include <malloc.h>
 
+// A sanitizer brings an allocator of its own, which the C library's figures do not see.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define PLUM_SANITIZER_HEAP 1
+#endif
+#endif
+
 #include "app/Settings.h"
 #include "app/playtest/State.h"
 #include "engine/core/Log.h"
@@ -37,11 +45,19 @@ int CountBelow(const Object& object) {
     return count;
 }
 
+double HeapMegabytes() {
+#ifdef PLUM_SANITIZER_HEAP
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1e6;
+#else
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+#endif
+}
+
 /// The balls are left out of the objects: they come and go with each game.
 Census TakeCensus() {
-    const auto heap = mallinfo2();
     return {1.0 * Object::count() - CountBelow(LevelManager::Instance->object()), 1.0 * Tweens::count(),
-            1.0 * Tasks::count(), static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6};
+            1.0 * Tasks::count(), HeapMegabytes()};
 }
 
 void CheckTheGame(const Driver& driver) {
