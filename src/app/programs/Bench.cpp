@@ -2,7 +2,9 @@
 // Resting is a frame of the whole game with a pile asleep, and counts those of them that allocate: none should, not
 // even those in which the treasure box sets out on a flight.
 // Frame/N is one whole frame of the game, short of the rasteriser, with N soft balls piled up and kept awake.
-// BarePhysics/N is one step of the same pile on the physics library alone.
+// BarePhysics/N is one step of the same pile on the physics library alone: the game's own world, with nothing of the
+// engine's work around the step. FreshPhysics/N steps a copy of that pile in a world of its own, whose memory is laid
+// out afresh: what it saves over BarePhysics is what a world that has lived through games loses to scattered memory.
 #include <benchmark/benchmark.h>
 
 #include "app/bench/BareWorld.h"
@@ -11,6 +13,7 @@
 #include "app/bench/Tour.h"
 #include "engine/Loop.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Drawing.h"
 
 namespace app {
@@ -56,6 +59,12 @@ void Frame(benchmark::State& state, Driver* game) {
 
 void BarePhysics(benchmark::State& state, Driver* game) {
     PileUp(*game, static_cast<int>(state.range()));
+    // The engine's objects fall behind their bodies meanwhile; the next pile begins a new game.
+    SettleAndMeasure(state, [] { PhysicsWorld::Get().StepBare(); });
+}
+
+void FreshPhysics(benchmark::State& state, Driver* game) {
+    PileUp(*game, static_cast<int>(state.range()));
     BareWorld world;
     SettleAndMeasure(state, [&] { world.Step(); });
 }
@@ -75,7 +84,8 @@ int main(int argumentCount, char** arguments) {
         ->Iterations(app::kFrames)
         ->Unit(benchmark::kMicrosecond);
     for (const int balls : {25, 50, 100, 200}) {
-        for (const auto& [name, run] : {std::pair("Frame", &app::Frame), std::pair("BarePhysics", &app::BarePhysics)}) {
+        for (const auto& [name, run] : {std::pair("Frame", &app::Frame), std::pair("BarePhysics", &app::BarePhysics),
+                                        std::pair("FreshPhysics", &app::FreshPhysics)}) {
             benchmark::RegisterBenchmark(name, run, &game)
                 ->Arg(balls)
                 ->Iterations(app::kFrames)

@@ -63,6 +63,13 @@ void PhysicsWorld::Advance(float seconds) {
     knownMoves_ = PlaceWatch::moves();
 }
 
+void PhysicsWorld::StepBare() {
+    static b2ContactListener deaf;
+    world_.SetContactListener(&deaf);
+    world_.Step(Physics::kStepSeconds, Physics::kVelocityIterations, Physics::kPositionIterations);
+    world_.SetContactListener(this);
+}
+
 b2World& PhysicsWorld::UpToDate() {
     if (std::exchange(knownMoves_, PlaceWatch::moves()) != PlaceWatch::moves()) {
         for (RigidBody* body : bodies_) {

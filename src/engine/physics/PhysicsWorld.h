@@ -21,6 +21,9 @@ public:
     void RemoveBody(RigidBody& owner, b2Body& body);
 
     void Advance(float seconds);
+    /// One step of the library alone, with none of the engine's work before or after it and no contact heard: what
+    /// the game's physics costs by itself, on the game's own bodies as they lie in memory.
+    void StepBare();
     /// The library's world, with all that has been done to objects and parts since the last step.
     b2World& UpToDate();
 
