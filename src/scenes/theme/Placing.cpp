@@ -78,11 +78,6 @@ Object& Grid(Node parent, std::string name, Vector2 cellSize, float gap) {
     return Wide(grid);
 }
 
-void Spacer(Node parent) {
-    const int axis = parent->Get<HorizontalLayoutGroup>() ? kHorizontal : kVertical;
-    placing::Share(Box(parent, "spacer", {}), axis, 1);
-}
-
 void placing::Pin(Node thing, Vector2 anchor, Vector2 pivot, Vector2 offset) {
     auto& element = thing->GetOrAdd<LayoutElement>();
     element.SetIgnoreLayout(true);

@@ -58,8 +58,6 @@ Object& AsRow(Node thing, const Flow& flow = {});
 Object& AsColumn(Node thing, const Flow& flow = {});
 /// Cells of one size, as many to a line as fit.
 Object& Grid(Node parent, std::string name, Vector2 cellSize, float gap = kGap);
-/// Takes the spare room of a row or a column.
-void Spacer(Node parent);
 
 namespace placing {
 void Pin(Node thing, Vector2 anchor, Vector2 pivot, Vector2 offset);
