@@ -5,7 +5,10 @@
 namespace engine {
 
 void ClipPlayer::Play() {
-    if (!playing_) elapsed_ = 0;
+    if (!playing_) {
+        elapsed_ = 0;
+        posed_ = false;
+    }
     playing_ = true;
 }
 
@@ -18,6 +21,12 @@ void ClipPlayer::OnFrame() {
     elapsed_ += Clock::delta();
     playing_ = clip.loop || elapsed_ < clip.length;
     Sample();
+}
+
+void ClipPlayer::OnLateFrame() {
+    // Begun after the frame's turn, as when a task shows it: the first look comes before the frame is drawn, and
+    // still after what started beside it has found the object as it was.
+    if (playing_ && !posed_) Sample();
 }
 
 }  // namespace engine

@@ -32,6 +32,19 @@ TEST(ClipPlayer, PlaysToItsLastLookAndCanBePutBackToItsFirst) {
     EXPECT_EQ(object.localPosition().x, 0);
 }
 
+TEST(ClipPlayer, BegunByATaskTakesItsFirstLookBeforeTheFrameIsDrawn) {
+    Object& object = Object::Create("animated");
+    object.SetLocalPosition({5, 0, 0});
+    auto& player = object.Add<ClipPlayer>();
+    player.clip = SlideTo(10);
+    RunFrames();
+    const Task<> later = player.After(0, [&] { player.Play(); });
+    RunFrames();
+    EXPECT_EQ(object.localPosition().x, 0);
+    RunSeconds(0.5);
+    EXPECT_NEAR(object.localPosition().x, 5, 0.2);
+}
+
 TEST(Animator, FollowsTriggersAndClipEnds) {
     Object& object = Object::Create("animated");
     auto& animator = object.Add<Animator>();
