@@ -2,12 +2,6 @@
 
 namespace engine {
 
-void GridLayoutGroup::SetSettings(const GridLayout& settings) {
-    if (settings == settings_) return;
-    settings_ = settings;
-    MarkDirty();
-}
-
 int GridLayoutGroup::ColumnsFor(int cellCount) const {
     // Cells that fit exactly must not be turned away by rounding.
     constexpr float kTolerance = 0.01f;

@@ -22,7 +22,6 @@ public:
     explicit GridLayoutGroup(const GridLayout& settings = {}) : settings_(settings) {}
 
     const GridLayout& settings() const { return settings_; }
-    void SetSettings(const GridLayout& settings);
 
     void ArrangeAlong(int axis) override;
     LayoutWish WishAlong(int axis) const override;

@@ -4,12 +4,6 @@
 
 namespace engine {
 
-void LinearLayoutGroup::SetSettings(const LinearLayout& settings) {
-    if (settings == settings_) return;
-    settings_ = settings;
-    MarkDirty();
-}
-
 LinearLayoutGroup::Claim LinearLayoutGroup::ClaimOf(const RectTransform& child, int axis) const {
     // A child that fits itself does so after its group, which must leave it the room.
     const auto fitter = child.object().Get<ContentSizeFitter>();

@@ -30,7 +30,6 @@ struct LinearLayout {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     const LinearLayout& settings() const { return settings_; }
-    void SetSettings(const LinearLayout& settings);
 
     void ArrangeAlong(int axis) override;
     LayoutWish WishAlong(int axis) const override;
