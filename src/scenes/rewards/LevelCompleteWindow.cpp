@@ -15,12 +15,12 @@ using namespace theme;
 ClipPlayer& AddPrize(Object& prizes, std::string name, std::string_view path, float width, Vector2 place) {
     Image& picture = PinCenter(Picture(prizes, std::move(name), path, width), anchor::kCenter, place);
     picture.object().Add<UIButtonItem>().trsTarget = picture.object();
-    return SpringUpClip(Animate(picture, {.sway = 3, .bob = 6, .period = 2.4f}), 0, 0.6f);
+    return SpringUp(Animate(picture, {.sway = 3, .bob = 6, .period = 2.4f}), 0, 0.6f);
 }
 
 void AddPrizes(Object& parent) {
     Object& prizes = Box(parent, "UIGameWinAmn", {620, 380});
-    SpringUpClip(prizes, 0.6f, 0.4f);
+    SpringUp(prizes, 0.6f, 0.4f);
     Rays(prizes, 600);
     auto& animation = prizes.Add<UIGameWinAmn>();
     animation.amnRB = AddPrize(prizes, "amnRB", "treasure/red-bag", 250, {110, 10});
@@ -39,7 +39,7 @@ UIRollNumber& AddGrant(Object& parent) {
 /// The buttons come late, so their room is kept for them.
 UISwitchChild& AddChoices(Object& parent) {
     Object& states = Layer(Box(parent, "buttons", {kPopupBodyWidth, 240}), "btnNode");
-    SpringUpClip(states, 0.7f, 0.25f);
+    SpringUp(states, 0.7f, 0.25f);
     PrimaryButton(Stretch(Column(states, "plain")), "btnGain", "win_continue");
     Object& offer = Stretch(Column(states, "offer", {.gap = 16}));
     AdButton(offer, "btnADGain", "win_watch", {620, 144});
@@ -52,7 +52,7 @@ UISwitchChild& AddChoices(Object& parent) {
 void BuildLevelCompleteWindow(Object& shelf) {
     const WindowParts popup = Popup(shelf, "UIGameWin", "win_title", {.cash = true});
     auto& window = popup.Add<UIGameWin>();
-    SpringUpClip(popup.content, 0.7f, 0.32f);
+    SpringUp(popup.content, 0.7f, 0.32f);
     AddPrizes(popup.body);
     window.fRBText = AddGrant(popup.body);
     window.btnNode = AddChoices(popup.footer);

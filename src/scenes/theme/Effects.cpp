@@ -2,7 +2,6 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/ObjectTweens.h"
 #include "kit/motions/BhvRotate.h"
 #include "kit/waves/BhvSine.h"
 
@@ -31,27 +30,6 @@ auto SpringPose(float fromScale) {
     };
 }
 
-/// Plays the spring by itself from the moment that its object is shown.
-class Spring : public Behaviour<Spring> {
-public:
-    float fromScale = 0;
-    float seconds = 0;
-
-private:
-    void OnEnable() override {
-        KillTweens(object());
-        SpringPose(fromScale)(object(), 0);
-        // The callbacks hold only `this`, so that showing it again, as the treasure box is on each flight, allocates
-        // nothing.
-        MakeTween(object(), seconds,
-                  [this](TweenAim /*aim*/) -> TweenPose {
-                      return [this](float phase) { SpringPose(fromScale)(object(), phase); };
-                  })
-            .Ease(Ease::Linear)
-            .OwnedBy(this);
-    }
-};
-
 }  // namespace
 
 void Liveliness::AddTo(Object& object) const {
@@ -70,13 +48,7 @@ void Liveliness::AddTo(Object& object) const {
     swing(BhvSine::Movement::vertical, bob);
 }
 
-void SpringUp(Node thing, float fromScale, float seconds) {
-    auto& spring = thing->Add<Spring>();
-    spring.fromScale = fromScale;
-    spring.seconds = seconds;
-}
-
-ClipPlayer& SpringUpClip(Node thing, float fromScale, float seconds) {
+ClipPlayer& SpringUp(Node thing, float fromScale, float seconds) {
     auto& player = thing->Add<ClipPlayer>();
     player.playOnWake = true;
     player.clip = {.length = seconds, .pose = SpringPose(fromScale)};

@@ -33,11 +33,10 @@ T Animate(T&& thing, const Liveliness& motion) {
     return thing;
 }
 
-/// Lets it spring up from `fromScale` to its full size whenever it is shown, already small in the frame it appears.
-void SpringUp(Node thing, float fromScale = 0, float seconds = 0.35f);
-/// The same spring as a clip, for rules that hold the player and play it again. Its first look comes before the frame
-/// is drawn but after the frame's starts, so that what starts beside it still finds the object at its full size.
-ClipPlayer& SpringUpClip(Node thing, float fromScale, float seconds);
+/// Lets it spring up from `fromScale` to its full size whenever it is shown, already small when that frame is drawn.
+/// Rules that hold the clip and play it again may keep it. Its first look comes after the frame's starts, so that what
+/// starts beside it still finds the object at its full size.
+ClipPlayer& SpringUp(Node thing, float fromScale = 0, float seconds = 0.35f);
 
 Image& Rays(Node parent, float size = 900, Color color = kGold);
 Image& Spinner(Node parent, std::string name, float size = 160);

@@ -97,6 +97,18 @@ TEST_F(ThemeTest, TheMoneyNoticeShowsOnlyWithTheLocalServerAndFitsInEveryLanguag
     }
 }
 
+TEST_F(ThemeTest, WhatSpringsUpIsSmallInTheFrameItIsShownInAndFullSizeSoonAfter) {
+    Object& bubble = Hidden(Box(canvas, "bubble", {100, 100}));
+    SpringUp(bubble);
+    RunFrames();
+    // Shown by a task, after the frame's components have had their turn.
+    const Task<> show = bubble.Add<Image>().After(0, [&] { bubble.SetActive(true); });
+    RunFrames();
+    EXPECT_LT(bubble.localScale().x, 0.2f);
+    RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(bubble.localScale().x, 1);
+}
+
 TEST(PicturesTest, EveryPictureLoadsAndLeavesAMiddleBetweenItsBorders) {
     const std::filesystem::path folder = Resources::root() / "pictures";
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
