@@ -18,8 +18,8 @@ void MediationPort::TopOnInit() {
     DrennicADBiddingManager::Instance().TopOnInit();
 }
 
-void MediationPort::GameCallback(bool success) {
-    InvokeIfSet(DrennicRPManager::Instance().gameCallback, success);
+std::function<void(bool)> MediationPort::GameCallback() {
+    return DrennicADBiddingManager::Instance().GameCallbackOfLatestRequest();
 }
 
 void MediationPort::OnCoinVideoCallback(bool success, const std::optional<RewardResponseData>& answer) {

@@ -12,7 +12,7 @@ public:
     void MaxInitOpenAd() override;
     void TopOnInit() override;
 
-    void GameCallback(bool success) override;
+    std::function<void(bool)> GameCallback() override;
     void OnCoinVideoCallback(bool success, const std::optional<RewardResponseData>& answer) override;
 
     std::string GetAdPlacement_idInterAd() override;

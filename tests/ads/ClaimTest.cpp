@@ -153,13 +153,18 @@ TEST_P(RewardedAd, ClosedEarlyDoesNotFailTheNextRequest) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RewardedAd, testing::Values(kKinds[0], kKinds[1]), testing::PrintToStringParamName());
 
-/// Asks with a callback, as the second grant does.
+/// A screen waits for its ad, whose grant is on show; then one more is asked for with a callback, as the red bag's
+/// second grant is.
 class Claim : public AdsFixture {
 protected:
-    void WatchAnAd() {
+    void WatchTheFirstAd() {
         Launch();
         max.Fill(Rewarded, "max-r1", 0.01);
         answer = GameAd::ShowAd();
+        max.Raise(&MaxAdEvents::rewardReceived);
+        Settle();
+    }
+    void WatchASecondAd() {
         max.ready.insert("max-r1");
         GameAd::ShowAd([this](bool success, const std::optional<RewardResponseData>& grant) {
             heard.push_back(success ? grant->data->rewardCoin : "no");
@@ -172,24 +177,32 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(Claim, TheCallbackHearsTheGrantOnce) {
-    WatchAnAd();
+TEST_F(Claim, TheCallbackHearsTheGrantOnceAndTheScreenWhenTheRedBagCloses) {
+    WatchTheFirstAd();
+    WatchASecondAd();
     max.FailDisplay();
     EXPECT_THAT(heard, ElementsAre("1420"));
+    EXPECT_TRUE(answer.running());
+    redBag->TrySetResult();
+    EXPECT_TRUE(answer.Result());
 }
 
-TEST_F(Claim, ARefusalAnswersNoAndTellsWhy) {
+TEST_F(Claim, ARefusalOfTheSecondAnswersItAloneAndTellsWhy) {
+    WatchTheFirstAd();
     remote.On("/reward/imp", Refusal("5000", "Too many"));
-    WatchAnAd();
+    WatchASecondAd();
     EXPECT_THAT(heard, ElementsAre("no"));
-    EXPECT_FALSE(answer.Result());
     EXPECT_THAT(Toasts(), ElementsAre("Too many", I18N::GetValue("ad_load_failed")));
+    EXPECT_TRUE(answer.running());
+    redBag->TrySetResult();
+    EXPECT_TRUE(answer.Result());
 }
 
 TEST_F(Claim, WithEarningOffOnlyTheAwaitedRequestHearsYes) {
     remote.On("/st", Strategy(0));
-    WatchAnAd();
+    WatchTheFirstAd();
     EXPECT_TRUE(answer.Result());
+    WatchASecondAd();
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(Claims(), IsEmpty());
 }

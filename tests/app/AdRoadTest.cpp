@@ -19,13 +19,14 @@ protected:
                                                "currencyCode":"BRL","doubleSwitch":"t"})"));
     }
 
-    /// The unit ids are the network's letter and the format's: "mr" is MAX's rewarded ad.
-    void SetEarning(bool on) {
+    /// The unit ids are the network's letter and the format's: "mr" is MAX's rewarded ad. `topOnRewarded` lists TopOn's
+    /// rewarded ids.
+    void SetEarning(bool on, std::string_view topOnRewarded = R"("tr")") {
         remote.On("/st", Script::Good(fmt::format(R"({{"earningSwitch":{:d},"dsaSw":1,"adConf":{{
             "maxAppKey":"m","topOnAppKey":"t","topOnAppId":"id",
             "MAX_ID":{{"REWARDED_VIDEO":["mr"],"INTERSTITIAL":["mi"],"SPLASH":["mo"]}},
-            "TOPON_ID":{{"REWARDED_VIDEO":["tr"],"INTERSTITIAL":["ti"]}}}}}})",
-                                                  on)));
+            "TOPON_ID":{{"REWARDED_VIDEO":[{}],"INTERSTITIAL":["ti"]}}}}}})",
+                                                  on, topOnRewarded)));
     }
     void LaunchWith(std::string_view ads = "{}") {
         LaunchToBoard(
@@ -177,6 +178,68 @@ INSTANTIATE_TEST_SUITE_P(
         Mishap{"Refused", "{}", kWatchIt, ServerFixture::Refusal("5000", "No")},
         Mishap{"DeadServer", "{}", kWatchIt, std::nullopt}),
     testing::PrintToStringParamName());
+
+/// How the red bag's second ad, which can only be MAX's rewarded one, fails.
+struct SecondAd {
+    const char* name;
+    /// The settings of "mr".
+    const char* maxRewarded;
+    const char* afterTheTap;
+    bool refused;
+};
+
+/// A screen that waits for a rewarded ad, and whether it has had one.
+struct Asker {
+    const char* name;
+    const char* ask;
+    bool (*rewarded)();
+};
+
+void PrintTo(const SecondAd& second, std::ostream* out) {
+    *out << second.name;
+}
+
+void PrintTo(const Asker& asker, std::ostream* out) {
+    *out << asker.name;
+}
+
+using SecondAdOf = std::tuple<SecondAd, Asker>;
+
+class FailedSecondAd : public AdRoad, public testing::WithParamInterface<SecondAdOf> {};
+
+TEST_P(FailedSecondAd, LeavesTheFirstRewardToTheScreenThatAsked) {
+    const auto& [second, asker] = GetParam();
+    LaunchWith(
+        fmt::format(R"({{"mr":{},"mi":{{"outcome":"no-fill"}},"ti":{{"outcome":"no-fill"}}}})", second.maxRewarded));
+    // TopOn's rewarded ad wins a tie with MAX's. The strategy that the first grant brings lets it show only once.
+    SetEarning(true, "");
+    Play(asker.ask);
+    WatchToTheEnd();
+    Play("until UIRBGainRedBag/btnAd; wait 2");
+    if (second.refused) remote.On(kClaimPath, Script::Refusal("5000", "No"));
+    EXPECT_THAT(ToastsOf(std::string("tap UIRBGainRedBag/btnAd;") + second.afterTheTap),
+                testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(asker.rewarded());
+    Play("expect txtGain 700; until closeBtn; tap closeBtn; wait 1");
+    EXPECT_TRUE(asker.rewarded());
+    EXPECT_EQ(DNDataManager::Instance().udCoin(), 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FailedSecondAd,
+    testing::Combine(
+        testing::Values(SecondAd{"DisplayFails", R"({"outcome":"display-fails"})", "wait 0.5", false},
+                        SecondAd{"NoFill", R"({"outcome":"no-fill"})", "wait 0.5", false},
+                        SecondAd{"ClosedEarly", "{}", "until StandInAd; wait 1; tap StandInAd/btnClose; wait 0.6",
+                                 false},
+                        SecondAd{"Refused", "{}", kWatchIt, true}),
+        testing::Values(Asker{"Prop", "tap prop_bombBall",
+                              [] { return GameSave::Instance().GetPropNumByType(E_PropType::BombBall) == 3; }},
+                        Asker{"CoinBall", "place 999 0 -2; until UIPopBoxAd; wait 0.5; tap UIPopBoxAd/btnAd",
+                              [] { return !FindByPath("UIPopBoxAd"); }})),
+    [](const testing::TestParamInfo<SecondAdOf>& info) {
+        return std::string(std::get<0>(info.param).name) + "From" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace app

@@ -32,12 +32,15 @@ void FailRequest() {
     AnswerRequest(false, std::nullopt);
 }
 
-/// `callBack` hears the first answer only.
+/// `callBack` hears the first answer only. Without it the facade's game callback is the request's answer.
 CoinsChangedCallback RequestClosure(CoinsChangedCallback callBack) {
-    return [held = std::make_shared<CoinsChangedCallback>(std::move(callBack))](
+    // A request with a callback of its own, such as the red bag's second grant, must not answer the screen that waits
+    // for the first: that one's grant is still to be collected.
+    const bool answersGame = !callBack;
+    return [answersGame, held = std::make_shared<CoinsChangedCallback>(std::move(callBack))](
                bool state, const std::optional<RewardResponseData>& answer) {
         if (!state) {
-            InvokeIfSet(DrennicRPManager::Instance().gameCallback, false);
+            if (answersGame) InvokeIfSet(DrennicRPManager::Instance().gameCallback, false);
             const bool explained = answer && !answer->notice.msg.empty();
             Prompts::Toast(explained ? answer->notice.msg : I18N::GetValue("ad_load_failed"));
         }
@@ -87,6 +90,7 @@ void DrennicADBiddingManager::IronSourceSDKInit() {
 void DrennicADBiddingManager::ShowInterOrReward(bool isReward, CoinsChangedCallback callBack) {
     // The no for an earlier ad would reach this request.
     forfeit_.Stop();
+    answersGame_ = !callBack;
     onCoinVideoCallback = RequestClosure(std::move(callBack));
     uuid = Random::Guid();
     GetRevenue_RewardAd();
@@ -172,6 +176,11 @@ Task<> DrennicADBiddingManager::AnswerNoUnlessRewardFollows() {
     RewardResponseData reason;
     reason.notice.msg = I18N::GetValue("ad_closed_early");
     AnswerRequest(false, reason);
+}
+
+std::function<void(bool)> DrennicADBiddingManager::GameCallbackOfLatestRequest() const {
+    if (!answersGame_) return {};
+    return [](bool success) { InvokeIfSet(DrennicRPManager::Instance().gameCallback, success); };
 }
 
 std::string DrennicADBiddingManager::MaxCustomData() {

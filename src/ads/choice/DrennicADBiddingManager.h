@@ -50,6 +50,9 @@ public:
 
     /// Answers the latest rewarded request, whichever request the answer came of.
     CoinsChangedCallback onCoinVideoCallback;
+    /// The facade's game callback, unless the latest request brought a callback of its own, which alone is told how it
+    /// ended. A claim takes it as its ad ends.
+    std::function<void(bool)> GameCallbackOfLatestRequest() const;
     /// The id of that request.
     std::string uuid;
     std::string topUuid;
@@ -108,6 +111,8 @@ private:
     Task<> AnswerNoUnlessRewardFollows();
 
     bool isHasMaxInit_ = false;
+    /// Until a request is made, an ad is claimed for whoever waits on the facade.
+    bool answersGame_ = true;
     bool rewardEarned_ = false;
     Task<> forfeit_;
 };

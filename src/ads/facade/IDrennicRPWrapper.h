@@ -15,7 +15,8 @@ public:
 
     virtual void Init() = 0;
     /// `callBack` may be empty. It hears of a failure, or of the grant before its popup opens; while earning is off it
-    /// hears of no success.
+    /// hears of no success. A request with a callback is told of its end through that alone, and one without through
+    /// the game callback.
     virtual void ShowReward(bool isReward, CoinsChangedCallback callBack) = 0;
     virtual void ShowRewardInterAd() = 0;
     /// A plain interstitial: it earns nothing and answers nobody.

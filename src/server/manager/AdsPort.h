@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Port.h"
 #include "server/records/RewardRecords.h"
 
@@ -14,8 +16,10 @@ public:
     virtual void MaxInitOpenAd() {}
     virtual void TopOnInit() {}
 
-    /// Answers the screen that is waiting for its rewarded ad, if there is one.
-    virtual void GameCallback(bool /*success*/) {}
+    /// How to answer the screen that waits for the latest rewarded request, or nothing if no screen waits for it. A
+    /// claim takes it as its ad ends, so that a request made meanwhile, such as the red bag's second grant, is not
+    /// answered in its place.
+    virtual std::function<void(bool success)> GameCallback() { return {}; }
     /// Tells the latest rewarded request, if there is one, how its claim ended.
     virtual void OnCoinVideoCallback(bool /*success*/, const std::optional<RewardResponseData>& /*answer*/) {}
 

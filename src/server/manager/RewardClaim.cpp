@@ -9,11 +9,21 @@
 
 namespace server {
 
+namespace {
+
+void Answer(const std::function<void(bool)>& screen, bool success) {
+    if (screen) screen(success);
+}
+
+}  // namespace
+
 Task<> DNGameManager::AdReward() {
+    // The screen that asked for this ad, before any wait.
+    const std::function<void(bool)> screen = AdsPort::Current().GameCallback();
     OpenLoading();
     if (!DNDataManager::Instance().IsEarningOn()) {
         Prompts::CloseLoading();
-        co_return AdsPort::Current().GameCallback(true);
+        co_return Answer(screen, true);
     }
 
     rewardRequestData.scene = std::exchange(isDoubleBtnAd, false) ? "DOUBLE" : "COMMON";
@@ -24,7 +34,7 @@ Task<> DNGameManager::AdReward() {
         Log::Info("获得奖励RewardResponseData");
     }
     if (!HandlePublicResponse(answer, true)) {
-        AdsPort::Current().GameCallback(false);
+        Answer(screen, false);
         co_return CoinsChanged(false, std::nullopt);
     }
 
@@ -34,7 +44,7 @@ Task<> DNGameManager::AdReward() {
     // A second grant is asked for from the open popup.
     if (!RedBagPort::Current().IsOpen()) RedBagPort::Current().Open();
     co_await RedBagPort::Current().Closed();
-    AdsPort::Current().GameCallback(true);
+    Answer(screen, true);
 }
 
 void DNGameManager::SetRewardResponseData(RewardResponseData answer) {

@@ -28,7 +28,9 @@ struct NotedAds : AdsPort {
     void Init() override { calls.emplace_back("start ads"); }
     void MaxInitOpenAd() override { calls.emplace_back("start MAX"); }
     void TopOnInit() override { calls.emplace_back("start TopOn"); }
-    void GameCallback(bool success) override { calls.push_back(fmt::format("game {}", success)); }
+    std::function<void(bool)> GameCallback() override {
+        return [this](bool success) { calls.push_back(fmt::format("game {}", success)); };
+    }
     void OnCoinVideoCallback(bool success, const std::optional<RewardResponseData>& answer) override {
         calls.push_back(fmt::format("request {} {}", success, answer ? answer->data->rewardCoin : "-"));
     }
