@@ -48,6 +48,10 @@ protected:
         if (kind.max) return max.Raise(&MaxAdEvents::displayed);
         topOn.Raise(kind.format == Rewarded ? &TopOnAdEvents::videoStarted : &TopOnAdEvents::shown);
     }
+    void FailDisplay() {
+        if (kind.max) return max.FailDisplay();
+        topOn.Raise(kind.format == Rewarded ? &TopOnAdEvents::videoFailed : &TopOnAdEvents::showFailed);
+    }
     void Reward() { kind.max ? max.Raise(&MaxAdEvents::rewardReceived) : topOn.Raise(&TopOnAdEvents::reward); }
     void Close() { kind.max ? max.Raise(&MaxAdEvents::hidden) : topOn.Raise(&TopOnAdEvents::closed); }
     void Watch() {
@@ -102,8 +106,7 @@ TEST_P(AnyAd, IsClaimedOnceUnderTheIdOfItsCustomDataAndAnswersWhenTheRedBagHasCl
 
 TEST_P(AnyAd, ThatCannotBeDisplayedAnswersNo) {
     Request();
-    if (kind.max) max.FailDisplay();
-    if (!kind.max) topOn.Raise(kind.format == Rewarded ? &TopOnAdEvents::videoFailed : &TopOnAdEvents::showFailed);
+    FailDisplay();
 
     EXPECT_FALSE(answer.Result());
     EXPECT_FALSE(manager->isEffectiveClick);
@@ -111,6 +114,21 @@ TEST_P(AnyAd, ThatCannotBeDisplayedAnswersNo) {
     Close();
     Settle();
     EXPECT_THAT(Claims(), IsEmpty());
+}
+
+TEST_P(AnyAd, ThatCannotBeDisplayedIsSpentSoThatTheNextBestOfEitherNetworkShowsNext) {
+    Request();
+    FailDisplay();
+    NetworkScript& network = kind.max ? static_cast<NetworkScript&>(max) : topOn;
+    NetworkScript& other = kind.max ? static_cast<NetworkScript&>(topOn) : max;
+    const char* nextBest = kind.max ? "top-r1" : "max-r1";
+    kind.max ? topOn.Fill(Rewarded, nextBest, 10) : max.Fill(Rewarded, nextBest, 0.01);
+    RunSeconds(12);
+
+    GameAd::ShowAd();
+    ASSERT_EQ(other.shows.size(), 1);
+    EXPECT_EQ(other.shows[0].id, nextBest);
+    EXPECT_EQ(network.LoadsOf(kind.id), 1) << "it waits for the next reload of its format";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AnyAd, testing::ValuesIn(kKinds), testing::PrintToStringParamName());

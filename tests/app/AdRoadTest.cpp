@@ -179,6 +179,19 @@ INSTANTIATE_TEST_SUITE_P(
         Mishap{"DeadServer", "{}", kWatchIt, std::nullopt}),
     testing::PrintToStringParamName());
 
+class BrokenDearestAd : public AdRoad, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BrokenDearestAd, GivesWayToTheNextBestOnTheNextTap) {
+    const std::string broken = GetParam();
+    LaunchWith(fmt::format(R"({{"{}":{{"price":50,"outcome":"display-fails"}}}})", broken));
+    EXPECT_THAT(ToastsOf("tap prop_bombBall; wait 1"), testing::Not(testing::IsEmpty()));
+    Play("tap prop_bombBall; until StandInAd 1");
+    EXPECT_EQ(TextAt("StandInAd/txtPrice"), "12.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEitherNetwork, BrokenDearestAd, testing::Values("mr", "tr"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 /// How the red bag's second ad, which can only be MAX's rewarded one, fails.
 struct SecondAd {
     const char* name;

@@ -49,7 +49,8 @@ public:
     Task<> InitializeInterstitialSubAds(std::string interId) { return LoadOne(&inter, std::move(interId)); }
     Task<> InitializeRewardSubAds(std::string rewardId) { return LoadOne(&reward, std::move(rewardId)); }
 
-    // For an ad that has been shown.
+    // For an ad that has been shown, or has failed to display: the attempt spends it. One left on top would be chosen
+    // again and again, since only a close or a failed load reloads its format.
     void RemoveCurInterId(const std::string& interId) { Remove(inter, interId); }
     void RemoveCurRewardId(const std::string& rewardId) { Remove(reward, rewardId); }
 

@@ -105,8 +105,10 @@ void MaxADInitialize::OnInterstitialDisplayedEvent(const std::string& adUnitId, 
     if (forReward) DNGameManager::I->AdRewardTenjin();
 }
 
-void MaxADInitialize::InterstitialFailedToDisplayEvent(const std::string& /*adUnitId*/, const std::string& errorInfo) {
+void MaxADInitialize::InterstitialFailedToDisplayEvent(const std::string& adUnitId, const std::string& errorInfo) {
     Log::Info("Interstitial failed to display with error code: {}", errorInfo);
+    // The attempt has spent it.
+    MaxBidding::Instance().RemoveCurInterId(adUnitId);
     if (std::exchange(MaxBidding::Instance().isGetInterReward, false))
         ReportShowFailure(MaxBidding::onNormalVideoCallback);
 }
@@ -156,8 +158,10 @@ void MaxADInitialize::OnRewardedAdFailedEvent(const std::string& adUnitId, const
     taskFlags_.Complete(adUnitId, std::nullopt);
 }
 
-void MaxADInitialize::OnRewardedAdFailedToDisplayEvent(const std::string& /*adUnitId*/, const std::string& errorInfo) {
+void MaxADInitialize::OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const std::string& errorInfo) {
     Log::Info("Rewarded ad failed to display with error code: {}", errorInfo);
+    // The attempt has spent it.
+    MaxBidding::Instance().RemoveCurRewardId(adUnitId);
     ReportShowFailure(MaxBidding::onNormalVideoCallback);
 }
 

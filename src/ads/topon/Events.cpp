@@ -150,8 +150,10 @@ void TopAdManager::OnRewardedEnded(const TopOnAdEvent& /*event*/) {
     LogRequestId(curTopUuid);
 }
 
-void TopAdManager::OnRewardedPlayFailed(const TopOnAdEvent& /*event*/) {
+void TopAdManager::OnRewardedPlayFailed(const TopOnAdEvent& event) {
     isLoadReward = true;
+    // The attempt has spent it.
+    TopAdBiddingManager::Instance().RemoveCurRewardId(event.placementId);
     ReportShowFailure(TopAdBiddingManager::onNormalVideoCallback);
 }
 
@@ -201,7 +203,9 @@ void TopAdManager::OnInterstitialClosed(const TopOnAdEvent& event) {
     TopAdBiddingManager::Instance().DelayInitializeInterstitialAds(TopAdBiddingManager::SUCCESS_DelayTiem);
 }
 
-void TopAdManager::OnInterstitialShowFailed(const TopOnAdEvent& /*event*/) {
+void TopAdManager::OnInterstitialShowFailed(const TopOnAdEvent& event) {
+    // The attempt has spent it.
+    TopAdBiddingManager::Instance().RemoveCurInterId(event.placementId);
     if (std::exchange(isGetInterReward, false)) ReportShowFailure(TopAdBiddingManager::onNormalVideoCallback);
 }
 
