@@ -116,20 +116,41 @@ TEST_P(AnyAd, ThatCannotBeDisplayedAnswersNo) {
     EXPECT_THAT(Claims(), IsEmpty());
 }
 
-TEST_P(AnyAd, ThatCannotBeDisplayedIsSpentSoThatTheNextBestOfEitherNetworkShowsNext) {
+/// After the kind's ad failed, a cheaper rewarded ad of the other network fills: the next request must show it.
+class SpentAd : public AnyAd {
+protected:
+    NetworkScript& Network() { return kind.max ? static_cast<NetworkScript&>(max) : topOn; }
+    void ExpectTheNextBestToShowNext() {
+        NetworkScript& other = kind.max ? static_cast<NetworkScript&>(topOn) : max;
+        const char* nextBest = kind.max ? "top-r1" : "max-r1";
+        kind.max ? topOn.Fill(Rewarded, nextBest, 10) : max.Fill(Rewarded, nextBest, 0.01);
+        RunSeconds(12);
+
+        GameAd::ShowAd();
+        ASSERT_EQ(other.shows.size(), 1);
+        EXPECT_EQ(other.shows[0].id, nextBest);
+        EXPECT_EQ(Network().LoadsOf(kind.id), 1) << "it waits for the next reload of its format";
+    }
+};
+
+TEST_P(SpentAd, ThatCannotBeDisplayedGivesWay) {
     Request();
     FailDisplay();
-    NetworkScript& network = kind.max ? static_cast<NetworkScript&>(max) : topOn;
-    NetworkScript& other = kind.max ? static_cast<NetworkScript&>(topOn) : max;
-    const char* nextBest = kind.max ? "top-r1" : "max-r1";
-    kind.max ? topOn.Fill(Rewarded, nextBest, 10) : max.Fill(Rewarded, nextBest, 0.01);
-    RunSeconds(12);
-
-    GameAd::ShowAd();
-    ASSERT_EQ(other.shows.size(), 1);
-    EXPECT_EQ(other.shows[0].id, nextBest);
-    EXPECT_EQ(network.LoadsOf(kind.id), 1) << "it waits for the next reload of its format";
+    ExpectTheNextBestToShowNext();
 }
+
+TEST_P(SpentAd, ThatIsNoLongerReadyWhenChosenGivesWay) {
+    Launch();
+    kind.max ? max.Fill(kind.format, kind.id, 0.0125) : topOn.Fill(kind.format, kind.id, 12.5);
+    // A network may let a loaded ad expire without a word.
+    Network().ready.erase(kind.id);
+    answer = GameAd::ShowAd();
+    EXPECT_FALSE(answer.Result());
+    EXPECT_THAT(Network().shows, IsEmpty());
+    ExpectTheNextBestToShowNext();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpentAd, testing::ValuesIn(kKinds), testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AnyAd, testing::ValuesIn(kKinds), testing::PrintToStringParamName());
 

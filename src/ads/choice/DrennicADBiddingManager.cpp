@@ -109,9 +109,11 @@ void DrennicADBiddingManager::ShowInterOrReward(bool isReward, CoinsChangedCallb
 void DrennicADBiddingManager::ShowReward(bool /*isReward*/, CoinsChangedCallback /*callBack*/) {
     Log::Info("当前Reward广告源类型+ {}", curRewardAdSource);
     if (curRewardAdSource == AdSource::kMax) {
-        if (ShowMaxAdIfReady(AdFormat::Rewarded, ADConfigParam::Instance().CurrentRewardedAdUnitId, MaxCustomData()))
-            return;
+        const std::string unitId = ADConfigParam::Instance().CurrentRewardedAdUnitId;
+        if (ShowMaxAdIfReady(AdFormat::Rewarded, unitId, MaxCustomData())) return;
         Log::Info("**DrennicADBiddingManager** Max ShowReward 没准备好");
+        // Left on top, an ad that the network no longer holds would be chosen for every request.
+        MaxBidding::Instance().RemoveCurRewardId(unitId);
         FailRequest();
     } else if (curRewardAdSource == AdSource::kTopOn) {
         TopAdManager::Instance().ShowRewardVideoAd();
@@ -151,6 +153,7 @@ bool DrennicADBiddingManager::ShowMaxInterstitial(const std::string& customData)
     const std::string unitId = ADConfigParam::Instance().CurrentInterstitialAdUnitId;
     if (ShowMaxAdIfReady(AdFormat::Interstitial, unitId, customData)) return true;
     Log::Info("**DrennicADBiddingManager** Max ShowInsert 没准备好");
+    MaxBidding::Instance().RemoveCurInterId(unitId);
     return false;
 }
 

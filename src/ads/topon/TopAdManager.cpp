@@ -95,12 +95,15 @@ Task<> TopAdManager::DelayShow(float delayTime, std::string interAd) {
 
 void TopAdManager::ShowRewardVideoAd() {
     if (ShowTopOnAdIfReady(AdFormat::Rewarded, mPlacementId_rewardvideo_all)) return;
+    // Left on top, an ad that the network no longer holds would be chosen for every request.
+    TopAdBiddingManager::Instance().RemoveCurRewardId(mPlacementId_rewardvideo_all);
     InvokeIfSet(TopAdBiddingManager::onNormalVideoCallback);
     isLoadReward = true;
 }
 
 void TopAdManager::ShowInterstitialAd() {
     if (ShowTopOnAdIfReady(AdFormat::Interstitial, mPlacementId_interstitial_all)) return;
+    TopAdBiddingManager::Instance().RemoveCurInterId(mPlacementId_interstitial_all);
     if (isGetInterReward) InvokeIfSet(TopAdBiddingManager::onNormalVideoCallback);
 }
 
