@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/i18n/I18N.h"
 #include "rewards/referral/UIPopProductReferral.h"
+#include "server/account/DNDataManager.h"
 #include "server/config/ServerSettings.h"
 #include "tests/app/support/GameFixture.h"
 #include "tests/server/support/ServerFixture.h"
@@ -47,6 +48,24 @@ TEST_F(Referral, ShowsTheProductsWithTheirIconsAndOpensOne) {
         Play("wait 0.1");
         EXPECT_THAT(TextFaults(), IsEmpty()) << language;
     }
+}
+
+TEST_F(Referral, TheDescriptionsComeInTheDevicesLanguageAndFitInEach) {
+    LaunchToBoard();
+    const std::pair<const char*, const char*> languages[] = {
+        {"EN", "en"}, {"ZH", "zh"}, {"ID", "id"}, {"PT", "pt"}, {"RU", "ru"}};
+    std::set<std::string> descriptions;
+    for (const auto& [language, device] : languages) {
+        I18N::Instance().setLanguage(language);
+        DNDataManager::Instance().deviceInfo->language = device;
+        // Without a list from the start-up, the popup asks for its own.
+        startUpList().reset();
+        Open();
+        EXPECT_THAT(TextFaults(), IsEmpty()) << language;
+        descriptions.insert(Cells().back()->description->text());
+        Close();
+    }
+    EXPECT_EQ(descriptions.size(), std::size(languages));
 }
 
 TEST_F(Referral, DownloadsEveryIconAgainOnlyWhileOneIsMissing) {

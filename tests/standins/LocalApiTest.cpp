@@ -13,6 +13,17 @@ using Members = JsonValue::Members;
 
 constexpr const char* kKey = "Vq3TnEw7FsaXm2JdKpYcHb==";
 
+void GatherShown(const JsonValue& value, std::vector<std::string>& said) {
+    if (value.IsList()) {
+        for (const JsonValue& each : value.items()) GatherShown(each, said);
+    }
+    if (!value.IsObject()) return;
+    for (const auto& [name, member] : value.members()) {
+        if (name == "displayText" || name == "showName" || name == "desc") said.push_back(member.AsText());
+        GatherShown(member, said);
+    }
+}
+
 class LocalApiTest : public testing::Test {
 protected:
     LocalApiTest() {
@@ -27,8 +38,9 @@ protected:
 
     LocalApi::Request Request(std::string method, std::string path, const JsonValue& body = {},
                               const std::string& salt = "salt") const {
-        const JsonValue device =
+        JsonValue device =
             Members{{"bundle", "b"}, {"vn", "2"}, {"ts", 7}, {"locale", "en_US"}, {"vs", Md5Hex("b1.0.027" + salt)}};
+        if (!language.IsNull()) device.Set("language", language);
         return {std::move(method),
                 std::move(path),
                 "1.0.0",
@@ -59,9 +71,25 @@ protected:
         return Call("POST", "/withdrawal/record", Members{{"status", status}})["data"]["record"].items().size();
     }
 
+    /// Every text that the player reads of the server's: the hints and documents of each country's forms, the
+    /// products' descriptions and a notice.
+    std::vector<std::string> Said() {
+        std::vector<std::string> said;
+        const auto gather = [&](const JsonValue& value) { GatherShown(value, said); };
+        for (const char* country : {"BR", "ID", "RU"}) {
+            Call("POST", "/user/changeCountry", Members{{"countryCode", country}});
+            gather(Call("GET", "/withdrawal/info")["data"]["paymentProviders"]);
+        }
+        gather(Call("GET", "/common/productReferral/get")["data"]);
+        said.push_back(Call("POST", "/user/changeCountry", Members{{"countryCode", "XX"}})["notice"]["msg"].AsText());
+        return said;
+    }
+
     TempFolder folder;
     std::optional<LocalApi> api;
     std::string token;
+    /// The device record's, if any.
+    JsonValue language;
 };
 
 TEST_F(LocalApiTest, ChecksTheTokenTheSignatureAndTheBody) {
@@ -117,6 +145,29 @@ TEST_F(LocalApiTest, RefusesWithdrawalsThatARealServerWould) {
     Clock::Skip(24 * 3600);
     EXPECT_EQ(Withdraw(), "2000");
     EXPECT_EQ(Coins(), coins - 400'000);
+}
+
+TEST_F(LocalApiTest, SpeaksTheLanguageOfTheDeviceAndEnglishToOneThatNamesNoneItKnows) {
+    const std::vector<std::string> english = Said();
+    EXPECT_THAT(english, testing::IsSupersetOf({"Phone number", "Tax number", "Stack the berries and clear juicy rows.",
+                                                "This country is not served."}));
+    for (const char* other : {"zh", "id", "pt", "ru"}) {
+        language = other;
+        const std::vector<std::string> translated = Said();
+        ASSERT_EQ(translated.size(), english.size());
+        for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]) << other;
+    }
+    language = "ru";
+    EXPECT_THAT(Said(), testing::Contains("Номер телефона"));
+
+    const std::pair<JsonValue, const char*> spellings[] = {{"pt-BR", "pt"}, {"RU", "ru"},  {"in", "id"},
+                                                           {"fr", nullptr}, {"", nullptr}, {5, nullptr}};
+    for (const auto& [spelling, meant] : spellings) {
+        language = meant ? JsonValue(meant) : JsonValue();
+        const std::vector<std::string> expected = Said();
+        language = spelling;
+        EXPECT_EQ(Said(), expected) << spelling.ToText();
+    }
 }
 
 TEST_F(LocalApiTest, RemembersAcrossRunsButKeepsNothingPersonal) {

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/gpu/Painter.h"
@@ -14,18 +15,22 @@
 namespace engine {
 namespace {
 
-/// Leaves room for the title bar.
-constexpr float kShareOfDisplay = 0.92f;
 constexpr glm::ivec2 kLeastSize{135, 240};
 constexpr float kIconSide = 128;
 constexpr int kUsualRefreshRate = 60;
 /// A minimised game looks for events this often. SDL's own wait may look a thousand times a second.
 constexpr int kSleepMilliseconds = 100;
 
-glm::ivec2 SizeThatFitsDisplay() {
+glm::ivec2 SizeThatFitsDisplay(std::optional<glm::ivec2> asked) {
     SDL_Rect usable{0, 0, Screen::width(), Screen::height()};
     SDL_GetDisplayUsableBounds(0, &usable);
-    return Letterbox(Vector2(usable.w, usable.h) * kShareOfDisplay).size;
+    const OpeningSize opening = SizeToOpen(asked, {usable.w, usable.h});
+    if (opening.shrunk) {
+        Log::TellUser(
+            fmt::format("A window of {}x{} does not fit on the display's {}x{}: it opens at {}x{}, scaled down",
+                        asked->x, asked->y, usable.w, usable.h, opening.size.x, opening.size.y));
+    }
+    return opening.size;
 }
 
 /// Drawn on a thread of its own, while the graphics driver starts.
@@ -46,7 +51,7 @@ Rect Viewport(SDL_Window* window) {
 struct Window::Parts {
     explicit Parts(const Options& options)
         : icon(DrawIcon(options.icon)),
-          size(options.size ? *options.size : SizeThatFitsDisplay()),
+          size(SizeThatFitsDisplay(options.size)),
           // The graphics driver takes long to start: what the screen shows now is drawn meanwhile.
           pictures(Painter::StartPictures(Letterbox(size).size.x / Screen::size().x, kLoading,
                                           Drawing::Gather().atlasPictures())),

@@ -15,7 +15,8 @@ public:
         std::string title;
         /// The path of a picture, as for `Sprite::Load`.
         std::string icon;
-        /// Without it, the window takes the virtual screen's shape and most of the display's height.
+        /// Without it, the window takes the virtual screen's shape and most of the display's height. A size larger
+        /// than the display is scaled down to fit, and a line on standard error says so.
         std::optional<glm::ivec2> size;
     };
 

@@ -32,4 +32,11 @@ const Catalogue::Country* Catalogue::FindCountry(std::string_view code) const {
     return found == countries.end() ? nullptr : &*found;
 }
 
+const std::string& Catalogue::Say(const std::string& english, std::string_view language) const {
+    const auto text = words.find(english);
+    if (text == words.end()) return english;
+    const auto translated = text->second.find(language);
+    return translated == text->second.end() ? english : translated->second;
+}
+
 }  // namespace standins

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,13 +62,18 @@ struct Catalogue {
 
     /// Null for a country that it does not have.
     const Country* FindCountry(std::string_view code) const;
+    /// A text of the catalogue, or a notice of the server, written in English, as it reads in `language`: a
+    /// language's ISO 639 code in lower case, such as "pt". English where the catalogue has no words for it.
+    const std::string& Say(const std::string& english, std::string_view language) const;
 
     std::vector<Country> countries;
     std::vector<Option> options;
     std::vector<Product> products;
     /// The ad strategy, as the client reads it.
     JsonValue strategy;
-    JSON_RECORD(Catalogue, (), countries, options, products, strategy)
+    /// What the server says to the player in the other languages: by the English text, then by the language.
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> words;
+    JSON_RECORD(Catalogue, (), countries, options, products, strategy, words)
 };
 
 }  // namespace standins

@@ -1,6 +1,7 @@
 #include "standins/localserver/LocalApi.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -29,6 +30,16 @@ JsonValue Envelope(std::string_view code, JsonValue data, std::string_view notic
                    {"st", Clock::UtcMilliseconds()},
                    {"notice", Members{{"msg", notice}, {"type", "toast"}}},
                    {"data", std::move(data)}};
+}
+
+/// As a real server does, it speaks the language of the device record, and English to one that names none it knows.
+/// A device may name its language in upper case or with a region, and an older one names Indonesian "in".
+std::string LanguageOf(const JsonValue& device) {
+    const JsonValue* named = device.Find("language");
+    if (!named || !named->IsText()) return "en";
+    std::string language = named->AsText().substr(0, named->AsText().find_first_of("-_"));
+    std::ranges::transform(language, language.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return language == "in" ? "id" : language;
 }
 
 }  // namespace
@@ -90,11 +101,17 @@ void LocalApi::RetrySave() {
 
 JsonValue LocalApi::Serve(const Route& route, const Request& request) {
     Call call{.device = CheckedDevice(request)};
+    call.language = LanguageOf(call.device);
     if (route.operation != &LocalApi::Login && Md5Hex(request.token) != ledger_.tokenDigest) {
         throw Refusal{.code = Refusal::kLogInAgain};
     }
     if (!request.body.empty()) call.body = JsonValue::Parse(AesEcbDecrypt(FromBase64(request.body), config_.aesKey));
-    return (this->*route.operation)(call);
+    try {
+        return (this->*route.operation)(call);
+    } catch (Refusal& refusal) {
+        refusal.notice = catalogue_.Say(refusal.notice, call.language);
+        throw;
+    }
 }
 
 JsonValue LocalApi::CheckedDevice(const Request& request) const {
@@ -188,14 +205,14 @@ JsonValue LocalApi::Reward(const Call& call) {
                    {"doubleSwitch", scene == "COMMON" ? "t" : "f"}};
 }
 
-JsonValue LocalApi::Products(const Call& /*call*/) {
+JsonValue LocalApi::Products(const Call& call) {
     JsonValue::Items products;
     for (const auto& each : catalogue_.products) {
         products.emplace_back(Members{{"bundle", each.bundle},
                                       {"title", each.title},
                                       {"iconUrl", pictureUrl_ + each.icon},
                                       {"downloadUrl", each.downloadUrl},
-                                      {"desc", each.desc}});
+                                      {"desc", catalogue_.Say(each.desc, call.language)}});
     }
     return Members{{"products", products}};
 }

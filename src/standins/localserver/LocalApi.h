@@ -52,6 +52,8 @@ private:
     struct Call {
         JsonValue device;
         JsonValue body;
+        /// The one that the player's texts are written in, as `Catalogue::Say` takes it.
+        std::string language;
     };
     struct Route;
     static const Route* FindRoute(const Request& request);

@@ -41,6 +41,23 @@ void CheckForm(const JsonValue& form, const JsonValue& request) {
     }
 }
 
+/// The account form with its hints and the names of its documents in `language`.
+JsonValue FormIn(const JsonValue& form, const Catalogue& catalogue, const std::string& language) {
+    if (form.IsList()) {
+        JsonValue::Items items;
+        for (const JsonValue& each : form.items()) items.push_back(FormIn(each, catalogue, language));
+        return items;
+    }
+    if (!form.IsObject()) return form;
+    Members members;
+    for (const auto& [name, member] : form.members()) {
+        const bool shown = (name == "displayText" || name == "showName") && member.IsText();
+        members.emplace_back(
+            name, shown ? JsonValue(catalogue.Say(member.AsText(), language)) : FormIn(member, catalogue, language));
+    }
+    return members;
+}
+
 int CoinsAsked(const Catalogue::Country& country, const Catalogue::Option& option, const JsonValue& request) {
     if (request["withdrawalType"].AsInteger() != (option.custom ? kCustomAmount : kFixedAmount)) throw Refusal{};
     if (!option.custom) return option.coins;
@@ -79,7 +96,7 @@ JsonValue LocalApi::WithdrawalInfo(const Call& call) {
                                        {"name", provider.name},
                                        {"logoUrl", pictureUrl_ + provider.logo},
                                        {"accountNoType", provider.inputParams["accountNo"]["inputType"]},
-                                       {"inputParams", provider.inputParams},
+                                       {"inputParams", FormIn(provider.inputParams, catalogue_, call.language)},
                                        {"items", items}});
     }
     JsonValue data = UserInfo(call);

@@ -101,13 +101,16 @@ TEST_F(Painting, AShrunkenPictureHasNoFringeAndNoNeighboursColour) {
     }
 }
 
-TEST_F(Painting, AWideWindowGetsBarsAndALargerOneSharperPictures) {
+TEST_F(Painting, AWideWindowGetsBarsOfTheBackgroundAndALargerOneSharperPictures) {
     Show(Sprite::Load("flag"), 0);
+    Show(Sprite::Load("flag"), 880);
     shot = Screenshot::Take({308, 192});
-    Expect(99, 15, kDark);
-    Expect(104, 15, kRed);
-    Expect(207, 100, kBlue);
-    Expect(208, 100, kDark);
+    Expect(0, 100, kBlue);
+    Expect(99, 15, kBlue);
+    Expect(100, 15, kRed);
+    Expect(207, 5, kGreen);
+    Expect(208, 5, kBlue);
+    Expect(307, 100, kBlue);
 
     shot = Screenshot::Take();
     Expect(50, 150, kRed);

@@ -68,6 +68,27 @@ TEST(Window, LettersAreTextAndShortcutsOnlyWithControl) {
     EXPECT_EQ(Input::composition(), "");
 }
 
+TEST(Window, OpensAtASizeThatFitsTheDisplay) {
+    struct Case {
+        std::optional<glm::ivec2> asked;
+        glm::ivec2 room, opens;
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {std::nullopt, {1280, 1024}, {530, 942}, false},
+        {glm::ivec2{540, 960}, {1280, 1024}, {540, 960}, false},
+        {glm::ivec2{1280, 1024}, {1280, 1024}, {1280, 1024}, false},
+        // Once opened at y = -688, its score and props out of reach.
+        {glm::ivec2{1080, 2400}, {1280, 1024}, {424, 942}, true},
+        {glm::ivec2{2000, 900}, {1280, 1024}, {1178, 530}, true},
+    };
+    for (const auto& [asked, room, opens, shrunk] : cases) {
+        const OpeningSize opening = SizeToOpen(asked, room);
+        EXPECT_EQ(opening.size, opens) << opens.x;
+        EXPECT_EQ(opening.shrunk, shrunk) << opens.x;
+    }
+}
+
 TEST(Window, PausesWhileMinimisedAndCanBeClosedThen) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // Never closed: once the driver is unloaded, the leak checker cannot tell its leaks from ours.

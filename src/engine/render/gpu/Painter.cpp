@@ -65,13 +65,9 @@ int Painter::Paint(const Rect& viewport) {
 
     const glm::ivec2 corner = viewport.min, size = viewport.size;
     glViewport(corner.x, corner.y, size.x, size.y);
-    ClearTo(kBlack);
-    if (const Ref<Camera> camera = Camera::main()) {
-        glScissor(corner.x, corner.y, size.x, size.y);
-        glEnable(GL_SCISSOR_TEST);
-        ClearTo(camera->backgroundColor);
-        glDisable(GL_SCISSOR_TEST);
-    }
+    // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken.
+    const Ref<Camera> camera = Camera::main();
+    ClearTo(camera ? camera->backgroundColor : kBlack);
     return Submit(batcher);
 }
 

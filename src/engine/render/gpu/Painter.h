@@ -24,7 +24,8 @@ public:
     static std::unique_ptr<TextureStore> StartPictures(float zoom, Loading loading, std::span<const int> first);
     /// Gets the pictures ready for a virtual screen that is shown `zoom` times its size. `Paint` does so by itself.
     void FitPictures(float zoom);
-    /// Fills `viewport` with the virtual screen and all else with black. Returns the number of draw calls.
+    /// Fills `viewport` with the virtual screen, and the bars beside it with the main camera's background colour, or
+    /// black with no camera. Returns the number of draw calls.
     int Paint(const Rect& viewport);
 
 private:
