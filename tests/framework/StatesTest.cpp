@@ -55,6 +55,35 @@ TEST_F(Machine, WarnsOfStatesThatAreDoubleUnknownOrForeign) {
                 ElementsAre("FSM:Had added b", "FSM:STATE IS NULL", "FSM:STATE c NOT IN LIST", "a > ", " > b"));
 }
 
+TEST(FSMExit, AHandlerThatChangesTheStateTakesThePlaceOfTheChange) {
+    using Call = std::function<void(FSM&)>;
+    const Call toA = [](FSM& fsm) { fsm.ChangeState("a"); };
+    const Call reset = [](FSM& fsm) { fsm.ResetState(); };
+    const Call removeAll = [](FSM& fsm) { fsm.RemoveAllState(); };
+    const struct {
+        Call outer, inExit;
+        std::vector<std::string> calls;
+        std::string endsIn;
+    } rows[] = {
+        {reset, toA, {"exit c", "enter a"}, "a"}, {toA, reset, {"exit c", "enter c"}, "c"},
+        {toA, removeAll, {"exit c"}, ""},         {removeAll, toA, {"exit c", "enter a"}, ""},
+        {removeAll, removeAll, {"exit c"}, ""},
+    };
+    for (const auto& row : rows) {
+        FSM fsm;
+        std::vector<std::string> calls;
+        const auto note = [&](const std::string& text) { return [&calls, text] { calls.push_back(text); }; };
+        fsm.AddState("c", note("enter c"), nullptr, [&] {
+            calls.emplace_back("exit c");
+            row.inExit(fsm);
+        });
+        fsm.AddState("a", note("enter a"), nullptr, note("exit a"));
+        row.outer(fsm);
+        EXPECT_EQ(calls, row.calls);
+        EXPECT_EQ(fsm.currentState() ? fsm.currentState()->Name() : "", row.endsIn);
+    }
+}
+
 TEST_F(Machine, ATickAlwaysCountsOneFrame) {
     RunFrames();
     for (const float timer : {0.0f, -1.0f, 5.0f}) fsm.Tick(timer);

@@ -127,6 +127,28 @@ TEST_F(Windows, DebouncedRoutingDropsABounceAndSurvivesAFaultyHandler) {
     EXPECT_EQ(Tasks::count(), 0);
 }
 
+TEST_F(Windows, AFaultyListenerBesideTheDebouncedRoutingSpoilsNothing) {
+    Shop& shop = AddShop();
+    Button& buy = AddButton(shop, "buy");
+    int faults = 1, heardByOther = 0;
+    buy.onClick.Listen([&] {
+        if (faults-- > 0) throw std::runtime_error("a fault in a listener");
+    });
+    buy.onClick.Listen([&] { ++heardByOther; });
+    TransformExtension::AddBtnListener(shop.object());
+    RunSeconds(0.2);
+    const std::vector<std::string> errorsBefore = Errors::caught();
+
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap(buy.object());
+        RunSeconds(0.2);
+    }
+    EXPECT_THAT(shop.heard, ElementsAre("button buy", "button buy", "button buy"));
+    EXPECT_EQ(heardByOther, 3);
+    const std::vector<std::string> errors(Errors::caught().begin() + std::ssize(errorsBefore), Errors::caught().end());
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("a fault in a listener")));
+}
+
 TEST_F(Windows, ASortedPanelMayLetThePointerThrough) {
     Object& panel = AddBox(canvas, "panel", {0, 0});
     root.SetActive(false);

@@ -37,6 +37,15 @@ std::int64_t Clock::LocalMilliseconds() {
     return utc + LocalOffsetSeconds(utc) * 1000;
 }
 
+std::int64_t Clock::LocalNanoseconds() {
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    using namespace std::chrono;
+    const std::int64_t utc =
+        wallIsVirtual ? virtualStartMilliseconds * (kPerSecond / 1000) + std::llround(virtualSeconds * kPerSecond)
+                      : duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+    return utc + LocalOffsetSeconds(utc / (kPerSecond / 1000)) * kPerSecond;
+}
+
 void Clock::UseVirtualWallClock(std::int64_t utcMilliseconds, int localOffsetMinutes) {
     virtualStartMilliseconds = utcMilliseconds;
     virtualOffsetMinutes = localOffsetMinutes;

@@ -23,6 +23,8 @@ public:
     static std::int64_t UtcMilliseconds();
     /// Since 1970-01-01 on the device's local clock.
     static std::int64_t LocalMilliseconds();
+    /// The same in nanoseconds, for a stamp that rounds it in a way of its own.
+    static std::int64_t LocalNanoseconds();
 
     /// From now on the wall clock starts at this moment and moves only by `Advance` and `Skip`.
     static void UseVirtualWallClock(std::int64_t utcMilliseconds, int localOffsetMinutes = 0);

@@ -65,8 +65,14 @@ public:
 
     /// Runs the actions that are there at this moment. An error in one reaches the caller.
     void operator()(Args... args) const {  // NOLINT(performance-unnecessary-value-param): an action may free them
+        RunEach([](const auto& action) { action(); }, args...);
+    }
+    /// The same, with each action handed to `run` as a callable without arguments: `Errors::Guard` keeps an error in
+    /// one action from the others.
+    template <class Run>
+    void RunEach(Run&& run, Args... args) const {  // NOLINT(performance-unnecessary-value-param): as above
         for (const Listener& each : std::vector(listeners_)) {
-            if (!each.orphaned()) each.action(args...);
+            if (!each.orphaned()) run([&] { each.action(args...); });
         }
     }
 

@@ -30,6 +30,8 @@ public:
     void SetFontStyle(FontStyle style) { Restyle(&TextStyle::fontStyle, style); }
     TextAnchor alignment() const { return style_.alignment; }
     void SetAlignment(TextAnchor alignment) { Restyle(&TextStyle::alignment, alignment); }
+    std::optional<TextAlignment> lineAlignment() const { return style_.lineAlignment; }
+    void SetLineAlignment(std::optional<TextAlignment> alignment) { Restyle(&TextStyle::lineAlignment, alignment); }
     float lineSpacing() const { return style_.lineSpacing; }
     void SetLineSpacing(float spacing) { Restyle(&TextStyle::lineSpacing, spacing); }
     int maxFontSize() const { return style_.maxFontSize; }

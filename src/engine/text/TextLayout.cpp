@@ -159,10 +159,12 @@ void TextLayout::Arrange(const Rect& box) {
     placed_.clear();
     lines_.clear();
     float top = box.max().y - (box.size.y - HeightOfRows() * scale) * SpareRoomBefore(style_.alignment).y;
+    const float widest = std::ranges::max(rows_, {}, &Row::width).width;
+    const Across across = LinesAcross(box, (cuts ? std::min(widest, room.x) : widest) * scale);
     for (const Row& row : rows_) {
         const bool restIsDropped = &row == &rows_.back() && row.end < marked_.size();
         const bool cut = cuts && (restIsDropped || row.width > room.x + kTolerance);
-        PlaceRow(cut ? CutRow(row, room.x) : row, box, top, scale);
+        PlaceRow(cut ? CutRow(row, room.x) : row, across, top, scale);
         top -= row.size * scale * kLineHeight * style_.lineSpacing;
     }
 }
@@ -182,10 +184,18 @@ TextLayout::Row TextLayout::CutRow(const Row& row, float width) const {
     return cut;
 }
 
-void TextLayout::PlaceRow(const Row& row, const Rect& box, float top, float scale) {
+TextLayout::Across TextLayout::LinesAcross(const Rect& box, float widest) const {
+    const float anchored = SpareRoomBefore(style_.alignment).x;
+    if (!style_.lineAlignment) return {box.min.x, box.size.x, anchored};
+    // The block of lines lies at the anchor, and the lines line up inside it.
+    const float lined = SpareRoomBefore(InColumn(TextAnchor::UpperLeft, *style_.lineAlignment)).x;
+    return {box.min.x + (box.size.x - widest) * anchored, widest, lined};
+}
+
+void TextLayout::PlaceRow(const Row& row, Across across, float top, float scale) {
     const float size = row.size * scale;
     const Vector2 extent{row.width * scale, size * kLineHeight};
-    const float left = box.min.x + (box.size.x - extent.x) * SpareRoomBefore(style_.alignment).x;
+    const float left = across.left + (across.width - extent.x) * across.before;
     // Capitals and digits sit in the middle of their line, and so of a button or a ball.
     Vector2 pen{left, top - (extent.y + font().capHeight() * size) / 2};
 

@@ -98,7 +98,12 @@ private:
     float HeightOfRows() const;
     void DropRowsBelow(float height);
     Row CutRow(const Row& row, float width) const;
-    void PlaceRow(const Row& row, const Rect& box, float top, float scale);
+    /// Where the lines go across: a span of the box, and how much of its spare room lies left of each line.
+    struct Across {
+        float left, width, before;
+    };
+    Across LinesAcross(const Rect& box, float widest) const;
+    void PlaceRow(const Row& row, Across across, float top, float scale);
 
     TextStyle style_;
     std::vector<MarkedCharacter> marked_;

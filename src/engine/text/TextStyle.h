@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
@@ -46,6 +48,8 @@ struct TextStyle {
     int fontSize = 36;
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    /// How the lines line up with each other, as a block that stays at `alignment`. Null: each on `alignment`'s side.
+    std::optional<TextAlignment> lineAlignment;
     /// A factor on the distance between lines.
     float lineSpacing = 1;
     /// Whether tags are read (see Markup.h) or shown as they stand.

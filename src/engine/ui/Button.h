@@ -11,7 +11,7 @@ public:
 
     /// Ends with the next click, after `onClick`. If the button is destroyed first, whoever awaits it ends too.
     Task<> NextClick();
-    /// What a click does: nothing unless the button is `Usable`.
+    /// What a click does: nothing unless the button is `Usable`. An error in a listener goes no further than the log.
     void Click();
 
     void OnPointerClick(const PointerEvent& /*event*/) override { Click(); }

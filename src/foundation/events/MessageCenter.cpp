@@ -1,5 +1,6 @@
 #include "foundation/events/MessageCenter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,7 +15,8 @@ template <class Lists>
 void RemoveAction(Lists& lists, const std::string& key, const Delegate& action) {
     const auto list = lists.find(key);
     if (list == lists.end()) return Log::Warning("[off]没有这个定义的事件:{}", key);
-    std::erase(list->second, action);
+    if (const auto found = std::ranges::find(list->second, action); found != list->second.end())
+        list->second.erase(found);
 }
 
 template <class Lists>

@@ -38,6 +38,7 @@ public:
 
     void On(const std::string& key, const TypedDelegate<>& action) { GetAddAction0(key).push_back(action); }
     void On(const std::string& key, const TypedDelegate<EventData>& action) { GetAddAction1(key).push_back(action); }
+    /// Takes off the earliest copy of the action: one that was added twice stays once.
     void Off(const std::string& key, const TypedDelegate<>& action);
     void Off(const std::string& key, const TypedDelegate<EventData>& action);
     void Emit(const std::string& key);

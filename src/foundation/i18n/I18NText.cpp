@@ -18,9 +18,9 @@ std::string_view I18NText::CustomKey() const {
     return Trim(_customKey);
 }
 
-TextAnchor I18NText::Aligned(TextAnchor own, TextAlignment alignment) const {
+void I18NText::Align(Lettering& text, TextAnchor own, TextAlignment alignment) const {
     const bool stays = ColumnOf(own) == TextAlignment::Center || alignment == TextAlignment::Center;
-    return stays ? own : InColumn(own, alignment);
+    text.SetAlignment(stays ? own : InColumn(own, alignment));
 }
 
 }  // namespace foundation

@@ -18,7 +18,7 @@ private:
     bool translates() const override { return !_onlyChangeFont; }
     std::string_view CustomKey() const override;
     /// A text at one side may change sides; a centred one stays, and none becomes centred.
-    TextAnchor Aligned(TextAnchor own, TextAlignment alignment) const override;
+    void Align(Lettering& text, TextAnchor own, TextAlignment alignment) const override;
 };
 
 }  // namespace foundation

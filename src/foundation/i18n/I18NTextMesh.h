@@ -10,7 +10,10 @@ class I18NTextMesh : public Behaviour<I18NTextMesh, LocalisedLettering> {
 private:
     Ref<Lettering> FindText() const override { return object().Get<TextMesh>(); }
     bool offsetsMaxSize() const override { return false; }
-    TextAnchor Aligned(TextAnchor own, TextAlignment alignment) const override { return InColumn(own, alignment); }
+    /// Its lines line up as asked, and it stays where it is anchored.
+    void Align(Lettering& text, TextAnchor /*own*/, TextAlignment alignment) const override {
+        text.SetLineAlignment(alignment);
+    }
 };
 
 }  // namespace foundation

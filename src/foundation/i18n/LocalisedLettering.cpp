@@ -44,6 +44,7 @@ void LocalisedLettering::RememberText() {
     _defaultFontSize = style.fontSize;
     _defaultMaxFontSize = style.maxFontSize;
     _defaultAlignment = style.alignment;
+    _defaultLineAlignment = style.lineAlignment;
     _defaultFontStyle = style.fontStyle;
 
     const std::string& content = _text->text();
@@ -57,6 +58,7 @@ void LocalisedLettering::RestoreLooks() {
     _text->SetFontSize(_defaultFontSize);
     _text->SetMaxFontSize(_defaultMaxFontSize);
     _text->SetAlignment(_defaultAlignment);
+    _text->SetLineAlignment(_defaultLineAlignment);
     _text->SetFontStyle(_defaultFontStyle);
 }
 
@@ -86,7 +88,7 @@ void LocalisedLettering::_changeFont(const I18NFonts* entry, bool force) {
             _text->SetMaxFontSize(WithOffset(_defaultMaxFontSize, percent));
         }
     }
-    if (entry->customAlignment) _text->SetAlignment(Aligned(_defaultAlignment, entry->alignment));
+    if (entry->customAlignment) Align(*_text, _defaultAlignment, entry->alignment);
     if (entry->customFontStyle) _text->SetFontStyle(entry->fontStyle);
 }
 

@@ -31,8 +31,8 @@ protected:
     /// Whether a language's size offset may also move the largest size of a text that shrinks to fit.
     virtual bool offsetsMaxSize() const { return true; }
     virtual std::string_view CustomKey() const { return _customKey; }
-    /// The anchor for a language that asks for `alignment`.
-    virtual TextAnchor Aligned(TextAnchor own, TextAlignment alignment) const = 0;
+    /// Lines `text` up as a language asks; `own` is its anchor before any language moved it.
+    virtual void Align(Lettering& text, TextAnchor own, TextAlignment alignment) const = 0;
 
     /// Null restores the text's own looks.
     void _changeFont(const I18NFonts* entry, bool force);
@@ -56,6 +56,7 @@ private:
     int _defaultFontSize = 0;
     int _defaultMaxFontSize = 0;
     TextAnchor _defaultAlignment = TextAnchor::UpperLeft;
+    std::optional<TextAlignment> _defaultLineAlignment;
     FontStyle _defaultFontStyle = FontStyle::Normal;
     Transient<bool> _initialized;
 };

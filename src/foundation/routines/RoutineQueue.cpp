@@ -64,8 +64,13 @@ Task<> RoutineQueue::Run(std::shared_ptr<Runner> runner) {
         // It was paused and resumed within this frame, and has not seen its command through.
         if (!command->isComplete) continue;
         runner->command = nullptr;
-        if (command->isBreak) Clear();
+        if (command->isBreak) {
+            Clear();
+            break;
+        }
     }
+    // A runner ends a frame after its last command, or after it found nothing to do.
+    co_await NextFrame();
     runner->ended = true;
 }
 

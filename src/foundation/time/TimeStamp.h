@@ -14,13 +14,15 @@ inline constexpr std::int64_t MillisecondPerMinute = 60 * MillisecondPerSecond;
 inline constexpr std::int64_t MillisecondPerHour = 60 * MillisecondPerMinute;
 inline constexpr std::int64_t MillisecondPerDay = 24 * MillisecondPerHour;
 
+/// To the nearest millisecond, a half to the even one.
 inline std::int64_t Now() {
-    return Clock::LocalMilliseconds();
+    return std::chrono::round<std::chrono::milliseconds>(std::chrono::nanoseconds(Clock::LocalNanoseconds())).count();
 }
 
 /// Whole days, so it changes at the player's midnight.
 inline std::int64_t Days() {
-    return Now() / MillisecondPerDay;
+    constexpr std::int64_t kNanosecondsPerMillisecond = 1'000'000;
+    return Clock::LocalNanoseconds() / (MillisecondPerDay * kNanosecondsPerMillisecond);
 }
 
 inline std::int64_t GetTimeStampOffsetNow(std::int64_t timeStamp) {

@@ -66,7 +66,7 @@ std::string FormatUnsigned(float value, VALUE_TYPE type) {
         case VALUE_TYPE::TIMER_FULL:
             return ParseTimer(value, type == VALUE_TYPE::TIMER_FULL);
         case VALUE_TYPE::PERCENTAGE:
-            return Rounded(value * 100) + "%";
+            return WholeNumber(value * 100) + "%";
         case VALUE_TYPE::KMBT_FIXED2:
             return FormatShort(value, "F2");
         case VALUE_TYPE::THOUSAND_SEPARATOR:

@@ -5,9 +5,9 @@
 namespace framework {
 
 void InputPhoneVibrate::OnFrame() {
-    newX_ = Input::acceleration.x;
-    currentDistance_ = newX_ - std::exchange(oldX_, newX_);
-    if (currentDistance_ > distance) OnPhoneVibrate();
+    new_x = Input::acceleration.x;
+    currentDistance = new_x - std::exchange(old_x, new_x);
+    if (currentDistance > distance) OnPhoneVibrate();
 }
 
 }  // namespace framework

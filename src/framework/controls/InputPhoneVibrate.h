@@ -16,9 +16,9 @@ public:
 private:
     void OnFrame() override;
 
-    float oldX_ = 0;
-    float newX_ = 0;
-    float currentDistance_ = 0;
+    float old_x = 0;
+    float new_x = 0;
+    float currentDistance = 0;
 };
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include "framework/states/FSM.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -47,8 +48,10 @@ void FSM::AddStates(const std::vector<StatePtr>& states) {
 
 // Here and below a state is called through a copy of its pointer, since its callback may remove it.
 void FSM::RemoveAllState() {
-    if (const StatePtr leaving = current_) leaving->OnExit();
-    current_ = nullptr;
+    if (current_) {
+        Leave();
+        current_ = nullptr;
+    }
     fsmList_.clear();
 }
 
@@ -68,12 +71,20 @@ void FSM::ChangeState(StatePtr state) {
     if (!entering) Log::Warning("FSM:STATE {} NOT IN LIST", state->Name());
 
     const StatePtr leaving = current_;
-    if (leaving) leaving->OnExit();
+    if (leaving && !Leave()) return;
     previous_ = leaving;
     current_ = entering;
     duration = 0;
     if (entering) entering->OnEnter();
     if (debug) Log::Info("{} > {}", NameOf(leaving), NameOf(entering));
+}
+
+bool FSM::Leave() {
+    // Asked again by the exit handler: a second exit would ask again, without end.
+    if (std::exchange(leaving_, false)) return true;
+    leaving_ = true;
+    if (const StatePtr leaving = current_) leaving->OnExit();
+    return std::exchange(leaving_, false);
 }
 
 void FSM::Tick(float timer) {

@@ -67,7 +67,8 @@ public:
     bool CompareState(const StatePtr& state) const { return state == current_; }
     bool CompareState(std::string_view state) const { return current_ && current_->Name() == state; }
 
-    /// Null changes nothing; a state that was never added leaves the machine without a current one.
+    /// Null changes nothing; a state that was never added leaves the machine without a current one. A change that the
+    /// exit handler asks for takes the place of this one.
     void ChangeState(StatePtr state);
     void ChangeState(std::string_view state) { ChangeState(GetState(state)); }
     /// Leaves the current state and enters it again.
@@ -82,9 +83,13 @@ public:
     static std::string GetStringUpper(std::string_view s);
 
 private:
+    /// Calls the current state's exit, once. False if the exit handler has changed the state.
+    bool Leave();
+
     std::vector<StatePtr> fsmList_;
     StatePtr current_;
     StatePtr previous_;
+    bool leaving_ = false;
 };
 
 }  // namespace framework

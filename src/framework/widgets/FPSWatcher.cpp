@@ -24,17 +24,17 @@ void FPSWatcher::Wake() {
 
 // The time in which it counted no frames must not count against the rate.
 void FPSWatcher::OnEnable() {
-    lastInterval_ = Clock::unscaledTime();
-    frames_ = 0;
+    f_LastInterval = Clock::unscaledTime();
+    i_Frames = 0;
 }
 
 void FPSWatcher::OnFrame() {
-    ++frames_;
+    ++i_Frames;
     const double now = Clock::unscaledTime();
-    if (now > lastInterval_ + f_UpdateInterval) {
-        f_Fps = static_cast<float>(frames_ / (now - lastInterval_));
-        frames_ = 0;
-        lastInterval_ = now;
+    if (now > f_LastInterval + f_UpdateInterval) {
+        f_Fps = static_cast<float>(i_Frames / (now - f_LastInterval));
+        i_Frames = 0;
+        f_LastInterval = now;
     }
     if (showFPS) ShowLabel();
 }

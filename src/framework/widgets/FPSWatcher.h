@@ -27,8 +27,8 @@ private:
 
     void ShowLabel();
 
-    double lastInterval_ = 0;
-    int frames_ = 0;
+    double f_LastInterval = 0;
+    int i_Frames = 0;
     /// The label is formatted only when the rate has changed.
     std::string label_;
     float labelledFps_ = -1;

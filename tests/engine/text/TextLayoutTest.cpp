@@ -97,11 +97,15 @@ TEST(TextLayout, ABoxOfThePreferredSizeHoldsTheText) {
 }
 
 TEST(TextLayout, AlignsEachLineAndSpacesLines) {
-    const auto box = [](TextAnchor anchor, int line) {
-        return Arranged("wide line\nx", {400, 300}, {.fontSize = 50, .alignment = anchor, .lineSpacing = 2})
-            .lines()[line]
-            .box;
+    const auto box = [](TextAnchor anchor, int line, std::optional<TextAlignment> lines = {}) {
+        const TextStyle style{.fontSize = 50, .alignment = anchor, .lineAlignment = lines, .lineSpacing = 2};
+        return Arranged("wide line\nx", {400, 300}, style).lines()[line].box;
     };
+    // Lines that line up on their own keep the block where the anchor puts it.
+    EXPECT_EQ(box(TextAnchor::UpperCenter, 1, TextAlignment::Left).min.x, box(TextAnchor::UpperCenter, 0).min.x);
+    EXPECT_EQ(box(TextAnchor::UpperCenter, 0, TextAlignment::Left), box(TextAnchor::UpperCenter, 0));
+    EXPECT_NEAR(box(TextAnchor::LowerLeft, 1, TextAlignment::Right).max().x, box(TextAnchor::LowerLeft, 0).max().x,
+                0.01);
     EXPECT_EQ(box(TextAnchor::UpperLeft, 1).min.x, 0);
     EXPECT_NEAR(box(TextAnchor::UpperLeft, 1).max().y, 300 - 2 * 50 * TextLayout::kLineHeight, 0.01);
     EXPECT_NEAR(box(TextAnchor::MiddleCenter, 1).center().x, 200, 0.01);

@@ -156,6 +156,16 @@ TEST_F(Events, TheMessageCenterKeepsTwoListsAName) {
     EXPECT_EQ(heard, "ab7");
 }
 
+TEST_F(Events, TheMessageCenterTakesOffOneCopyOfAnAction) {
+    auto& center = MessageCenter::Instance();
+    for (Ear* ear : {&a, &b, &a}) center.On("m", {ear, &Ear::Hear});
+    center.Off("m", {&a, &Ear::Hear});
+    heard.clear();
+    center.Emit("m");
+    EXPECT_EQ(heard, "ba");
+    center.ClearAll();
+}
+
 TEST(EventData, ConvertsItsSlots) {
     MessageCenter::EventData data;
     data.SetData(2.5f, "12", std::string(" True"), 1e12);

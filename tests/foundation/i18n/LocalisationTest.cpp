@@ -183,7 +183,8 @@ TEST_F(Localisation, FontSettingsComeAndGoWithTheLanguage) {
     i18n.setLanguage(FR);
     EXPECT_EQ(side.style(), (TextStyle{.fontSize = 34, .alignment = TextAnchor::MiddleLeft, .maxFontSize = 46}));
     EXPECT_EQ(middle.alignment(), TextAnchor::UpperCenter);
-    EXPECT_EQ(mesh.alignment(), TextAnchor::UpperLeft);
+    EXPECT_EQ(mesh.alignment(), TextAnchor::UpperCenter);
+    EXPECT_EQ(mesh.lineAlignment(), TextAlignment::Left);
     EXPECT_EQ(mesh.style().maxFontSize, 40);
     EXPECT_EQ(mesh.text(), "Oui");
     EXPECT_EQ(own.fontSize(), 30);
@@ -193,6 +194,7 @@ TEST_F(Localisation, FontSettingsComeAndGoWithTheLanguage) {
     i18n.setLanguage(EN);
     EXPECT_EQ(side.style(), right);
     EXPECT_EQ(own.style(), right);
+    EXPECT_FALSE(mesh.lineAlignment());
     EXPECT_EQ(own.text(), "Oui");
 }
 

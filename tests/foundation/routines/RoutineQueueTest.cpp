@@ -50,6 +50,21 @@ TEST_F(RoutineQueueTest, BreakAndStopDropWhatWaits) {
     EXPECT_EQ(ran, "a");
 }
 
+TEST_F(RoutineQueueTest, ARunnerLingersForAFrameBeforeItEnds) {
+    const RoutineQueue::Action breaks = [](const Command& command) { command->Break(); };
+    const std::pair<std::vector<RoutineQueue::Action>, int> cases[] = {
+        {{}, 0}, {{Step('a')}, 1}, {{breaks, Step('x')}, 1}};
+    const int before = Tasks::count();
+    for (const auto& [actions, framesBeforeTheLast] : cases) {
+        queue.Push(actions).DoCommand();
+        RunFrames(framesBeforeTheLast);
+        EXPECT_EQ(Tasks::count(), before + 1);
+        RunFrames();
+        EXPECT_EQ(Tasks::count(), before);
+    }
+    EXPECT_EQ(ran, "a");
+}
+
 TEST_F(RoutineQueueTest, ResumesWhereItWasPaused) {
     queue.Push({Step('a', 1), Step('b'), Step('c')}).DoCommand().Pause();
     RunSeconds(0.5);

@@ -85,5 +85,14 @@ TEST(TimeStamp, CountsOnTheLocalClock) {
     EXPECT_TRUE(TimeStamp::GetDateTime(then) == local_days(1970y / January / 2) + 1h);
 }
 
+TEST(TimeStamp, RoundsToTheNearestMillisecondAndAHalfToTheEvenOne) {
+    for (const auto& [seconds, stamp] : {std::pair(0.0014, 1), {0.0016, 2}, {0.0015, 2}, {0.0025, 2}, {0.0035, 4}}) {
+        Clock::UseVirtualWallClock(1'000, 0);
+        Clock::Skip(seconds);
+        EXPECT_EQ(TimeStamp::Now(), 1'000 + stamp) << seconds;
+        EXPECT_EQ(SaveManager::GetTimeStamp(), 1'000 + stamp) << seconds;
+    }
+}
+
 }  // namespace
 }  // namespace foundation

@@ -104,6 +104,7 @@ TEST_F(Tools, FormatByDisplayType) {
         {3930, TIMER, "+65:30"},
         {3930, TIMER_FULL, "+1:05:30"},
         {0.125f, PERCENTAGE, "+12%"},
+        {100000, PERCENTAGE, "+10000000%"},
         {16777216, THOUSAND_SEPARATOR, "+16,777,216"},
         {9998, KMBT_FIXED2, "+9998"},
         {9999, KMBT_FIXED2, "+10.00K"},
