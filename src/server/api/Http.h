@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,14 @@ public:
     /// What an exchange answers when every attempt has failed.
     static constexpr std::string_view kFailure = "-1";
 
-    Task<std::string> Get(std::string address) { return Exchange(std::move(address), std::nullopt, true); }
-    Task<std::string> Post(std::string address, std::string body, bool logsAnswer = true) {
-        return Exchange(std::move(address), std::move(body), logsAnswer);
+    /// Tells whether an answer may be written to the log as it came; without one, every answer may.
+    using MayLog = std::function<bool(std::string_view answer)>;
+
+    Task<std::string> Get(std::string address, MayLog mayLog = {}) {
+        return Exchange(std::move(address), std::nullopt, std::move(mayLog));
+    }
+    Task<std::string> Post(std::string address, std::string body, MayLog mayLog = {}) {
+        return Exchange(std::move(address), std::move(body), std::move(mayLog));
     }
     /// Downloads the IP information. Only an empty answer is asked for again: a failed download throws.
     Task<std::string> GetIp();
@@ -33,7 +39,7 @@ public:
         {"Content-Type", "application/json;charset=utf-8"}, {"Accept", "application/json;charset=utf-8"}};
 
 private:
-    Task<std::string> Exchange(std::string address, std::optional<std::string> body, bool logsAnswer);
+    Task<std::string> Exchange(std::string address, std::optional<std::string> body, MayLog mayLog);
 };
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
 #include "server/account/DNDataManager.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
@@ -19,8 +20,10 @@ constexpr double kTokenWaitSeconds = 120;
 /// Only the records of withdrawals grow with use, and their list makes no more cells than it shows.
 constexpr int kMostRecordValues = 1'000'000;
 
+/// A token, an app key, or what names the player's account.
 bool IsSecret(const std::string& name) {
-    return name == "accessToken" || name.ends_with("AppKey");
+    return name == "accessToken" || name.ends_with("AppKey") || name == "accountNo" || name == "fullName" ||
+           name == "documentId";
 }
 
 JsonValue WithoutSecrets(const JsonValue& value) {
@@ -37,6 +40,18 @@ JsonValue WithoutSecrets(const JsonValue& value) {
     return members;
 }
 
+/// The key ships with the game, so a cipher in the log is as plain as its text. A text that is no JSON may hold
+/// anything.
+bool HoldsSecret(std::string_view plain) {
+    if (plain.empty()) return false;
+    try {
+        const JsonValue value = JsonValue::Parse(plain);
+        return WithoutSecrets(value) != value;
+    } catch (const JsonError&) {
+        return true;
+    }
+}
+
 /// The token goes into a header, where a line break would let the server add headers of its own.
 bool HasUsableToken(const LoginResponseData& answer) {
     return answer.data && answer.data->accessToken &&
@@ -51,7 +66,7 @@ struct HttpRequest::Call {
     std::optional<std::string> body;
     bool needsToken = true;
     bool needsData = true;
-    /// False keeps both bodies out of the log, in cipher too: the key ships with the game.
+    /// False keeps both bodies out of the log, in cipher too, also where they name no secret.
     bool logged = true;
     int mostValues = kMostAnswerValues;
 };
@@ -101,9 +116,19 @@ Task<std::string> HttpRequest::Exchange(Call call) {
         Log::Error("{} is not sent: there is no access token", call.path);
         co_return std::string(Http::kFailure);
     }
-    if (call.body) call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false, call.logged);
+    if (call.body)
+        call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false, call.logged && !HoldsSecret(*call.body));
     const std::string address = baseUrl() + call.path + urlBase();
-    const Task<std::string> exchange = call.body ? http_.Post(address, *call.body, call.logged) : http_.Get(address);
+    Http::MayLog mayLog = [this, logged = call.logged](std::string_view answer) {
+        if (!logged) return false;
+        try {
+            return !HoldsSecret(DeviceInfo::AesDecrypt(answer, aesKey()));
+        } catch (const CryptoError&) {
+            return true;  // The key does not open it, so neither can a reader of the log.
+        }
+    };
+    const Task<std::string> exchange =
+        call.body ? http_.Post(address, *call.body, std::move(mayLog)) : http_.Get(address, std::move(mayLog));
     co_return co_await exchange;
 }
 
