@@ -69,6 +69,8 @@ struct HttpRequest::Call {
     /// False keeps both bodies out of the log, in cipher too, also where they name no secret.
     bool logged = true;
     int mostValues = kMostAnswerValues;
+    /// It pays out, so it is not sent again where it may have reached the server.
+    bool once = false;
 };
 
 HttpRequest& HttpRequest::I() {
@@ -119,7 +121,8 @@ Task<std::string> HttpRequest::Exchange(Call call) {
     if (call.body)
         call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false, call.logged && !HoldsSecret(*call.body));
     const std::string address = baseUrl() + call.path + urlBase();
-    Http::MayLog mayLog = [this, logged = call.logged](std::string_view answer) {
+    Http::Manner manner{.once = call.once};
+    manner.mayLog = [this, logged = call.logged](std::string_view answer) {
         if (!logged) return false;
         try {
             return !HoldsSecret(DeviceInfo::AesDecrypt(answer, aesKey()));
@@ -128,7 +131,7 @@ Task<std::string> HttpRequest::Exchange(Call call) {
         }
     };
     const Task<std::string> exchange =
-        call.body ? http_.Post(address, *call.body, std::move(mayLog)) : http_.Get(address, std::move(mayLog));
+        call.body ? http_.Post(address, *call.body, std::move(manner)) : http_.Get(address, std::move(manner));
     co_return co_await exchange;
 }
 
@@ -215,7 +218,7 @@ Reply<RewardResponseData> HttpRequest::Reward(const RewardRequestData& data,
 Reply<WithdrawalResponseData> HttpRequest::Withdrawal(const WithdrawalRequestData& data,
                                                       std::optional<WithdrawalResponseData> returnData) {
     // It names the player's account, and a refusal may quote that.
-    return Ask({.path = "/withdrawal/obtain", .body = ToJson(data), .needsData = false, .logged = false},
+    return Ask({.path = "/withdrawal/obtain", .body = ToJson(data), .needsData = false, .logged = false, .once = true},
                std::move(returnData));
 }
 
