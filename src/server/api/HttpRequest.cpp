@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
@@ -15,8 +14,6 @@
 namespace server {
 namespace {
 
-/// Twice what the four attempts of a login can take.
-constexpr double kTokenWaitSeconds = 120;
 /// Only the records of withdrawals grow with use, and their list makes no more cells than it shows.
 constexpr int kMostRecordValues = 1'000'000;
 
@@ -104,12 +101,11 @@ std::string HttpRequest::GetMD5_32(std::string_view text) {
     return DeviceInfo::GetMD5_32(text);
 }
 
-Task<bool> HttpRequest::AwaitToken() const {
-    const double deadline = Clock::unscaledTime() + kTokenWaitSeconds;
-    co_await Until([this, deadline] {
-        return access_token() || Clock::unscaledTime() >= deadline ||
-               std::ranges::none_of(logins_, &Task<std::string>::running);
-    });
+Task<bool> HttpRequest::AwaitToken() {
+    // A login ends within its attempts, so the wait is as long as the login that it waits for, and no longer.
+    const auto loggingIn = [this] { return std::ranges::any_of(logins_, &Task<std::string>::running); };
+    if (!access_token() && !loggingIn() && relogin) relogin();
+    co_await Until([this, loggingIn] { return access_token() || !loggingIn(); });
     co_return access_token().has_value();
 }
 
