@@ -149,6 +149,7 @@ TEST_F(Loader, TheDebugLogHoldsNoSecretFromTheLoginToAGrantNeitherPlainNorInCiph
         std::ranges::move(OpenedCiphers(line, settings.aesKey), std::back_inserter(opened));
     }
     ASSERT_THAT(opened, Contains(HasSubstr(R"("scene":"REWARD")"))) << "the ciphers are found";
+    EXPECT_THAT(opened, Contains(HasSubstr("paymentProviders"))) << "an answer without secrets stays";
     // The device record is logged in cipher on purpose, and holds the model.
     for (const std::string& plain : opened) {
         for (const std::string& secret : std::span(secrets).first(secrets.size() - 1)) {

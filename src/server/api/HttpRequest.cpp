@@ -17,10 +17,11 @@ namespace {
 /// Only the records of withdrawals grow with use, and their list makes no more cells than it shows.
 constexpr int kMostRecordValues = 1'000'000;
 
-/// A token, an app key, or what names the player's account.
-bool IsSecret(const std::string& name) {
-    return name == "accessToken" || name.ends_with("AppKey") || name == "accountNo" || name == "fullName" ||
-           name == "documentId";
+/// A token, an app key, or what names the player's account. Under the same names, the description of a provider's
+/// form holds objects, which give nothing away.
+bool IsSecret(const std::string& name, const JsonValue& value) {
+    return value.IsText() && (name == "accessToken" || name.ends_with("AppKey") || name == "accountNo" ||
+                              name == "fullName" || name == "documentId");
 }
 
 JsonValue WithoutSecrets(const JsonValue& value) {
@@ -32,7 +33,7 @@ JsonValue WithoutSecrets(const JsonValue& value) {
     if (!value.IsObject()) return value;
     JsonValue::Members members;
     for (const auto& [name, member] : value.members()) {
-        members.emplace_back(name, IsSecret(name) ? JsonValue("***") : WithoutSecrets(member));
+        members.emplace_back(name, IsSecret(name, member) ? JsonValue("***") : WithoutSecrets(member));
     }
     return members;
 }
