@@ -1,5 +1,8 @@
+#include <regex>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/store/Files.h"
 #include "engine/text/Lettering.h"
 #include "engine/ui/Image.h"
@@ -11,8 +14,10 @@
 namespace app {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Loader : public GameFixture {
 protected:
@@ -107,7 +112,26 @@ TEST_F(Loader, TheLogConsoleStartsCollapsedAndGoesAlongIntoTheGame) {
     Play("tap btnLog; gone logPanel 0.1");
 }
 
-TEST_F(Loader, TheDebugLogHoldsNoSecretFromTheLoginToAGrant) {
+/// What the runs of Base64 in `line` decrypt to under `key`, in either form. A run may begin with a sign of the text
+/// before it.
+std::vector<std::string> OpenedCiphers(const std::string& line, const std::string& key) {
+    std::vector<std::string> plain;
+    const std::pair<Base64Form, std::regex> forms[] = {{Base64Form::Standard, std::regex("[A-Za-z0-9+/]{22,}=*")},
+                                                       {Base64Form::UrlSafe, std::regex("[A-Za-z0-9_-]{22,}")}};
+    for (const auto& [form, pattern] : forms) {
+        for (auto run = std::sregex_iterator(line.begin(), line.end(), pattern); run != std::sregex_iterator(); ++run) {
+            for (std::size_t skipped = 0; skipped < 4; ++skipped) {
+                try {
+                    plain.push_back(AesEcbDecrypt(FromBase64(run->str().substr(skipped), form), key));
+                } catch (const CryptoError&) {
+                }
+            }
+        }
+    }
+    return plain;
+}
+
+TEST_F(Loader, TheDebugLogHoldsNoSecretFromTheLoginToAGrantNeitherPlainNorInCipher) {
     const engine::test::LogCapture log;
     LaunchToBoard(
         R"({"DNAdConfig": {"Debug": true, "APIKey": "attribution-key"}, "device": {"model": "plain-model"}})");
@@ -116,10 +140,21 @@ TEST_F(Loader, TheDebugLogHoldsNoSecretFromTheLoginToAGrant) {
 
     const auto& account = DNDataManager::Instance();
     const auto& settings = ServerSettings::Current();
-    for (const std::string& secret :
-         {account.access_token().value(), account.MaxAppKey(), account.TopOnAppKey(), settings.aesKey,
-          settings.signConstant, std::string("attribution-key"), std::string("plain-model")}) {
-        EXPECT_THAT(log.lines(), testing::Each(testing::Not(HasSubstr(secret))));
+    const std::vector<std::string> secrets = {
+        account.access_token().value(), account.MaxAppKey(), account.TopOnAppKey(), settings.aesKey,
+        settings.signConstant,          "attribution-key",   "plain-model"};
+    std::vector<std::string> opened;
+    for (const std::string& line : log.lines()) {
+        for (const std::string& secret : secrets) EXPECT_THAT(line, Not(HasSubstr(secret)));
+        std::ranges::move(OpenedCiphers(line, settings.aesKey), std::back_inserter(opened));
+    }
+    ASSERT_THAT(opened, Contains(HasSubstr(R"("scene":"REWARD")"))) << "the ciphers are found";
+    EXPECT_THAT(opened, Contains(HasSubstr("paymentProviders"))) << "an answer without secrets stays";
+    // The device record is logged in cipher on purpose, and holds the model.
+    for (const std::string& plain : opened) {
+        for (const std::string& secret : std::span(secrets).first(secrets.size() - 1)) {
+            EXPECT_THAT(plain, Not(HasSubstr(secret)));
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 #include "engine/core/Screen.h"
 #include "engine/json/Json.h"
+#include "engine/net/Web.h"
 #include "engine/store/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "foundation/i18n/I18N.h"
 #include "rewards/withdrawal/UIWithdrawRecord.h"
+#include "server/config/ServerSettings.h"
 #include "tests/app/support/CashFixture.h"
 #include "tests/engine/support/Frames.h"
 
@@ -175,6 +177,37 @@ TEST_F(AccountForm, PressesWhileItWaitsOrLeavesSendNothingMore) {
     Play("until UIWithdrawSuccess 1");
     EXPECT_EQ(Posted(kObtainPath).size(), 1);
     EXPECT_FALSE(Shown("httpsTxt"));
+}
+
+TEST_F(AccountForm, APressSendsOneWithdrawalAndRepeatsOnlyWhatNeverReachedTheServer) {
+    OpenAndFillIn();
+    // So that a server which keeps quiet costs a moment, not the quarter of a minute of a real time-out.
+    Web::FinishEachFrame(0.2);
+    const struct {
+        const char* failure;
+        Script::Answer answer;
+        std::size_t received;
+        std::size_t attempts;
+    } cases[] = {{"a bad gateway", {.status = 502}, 1, 1},
+                 {"a time-out", {.manner = Script::Answer::Manner::Silent}, 1, 1},
+                 {"a refused connection", {}, 0, 4}};
+    for (const auto& [failure, answer, received, attempts] : cases) {
+        SCOPED_TRACE(failure);
+        remote.On(kObtainPath, answer);
+        if (received == 0) ServerSettings::Current().baseUrl = "http://127.0.0.1:1";
+        const std::size_t before = remote.requests(kObtainPath).size();
+        const engine::test::LogCapture log;
+        EXPECT_THAT(ToastsOf("tap btnSend; wait 0.5"), ElementsAre("Withdrawal fail"));
+        EXPECT_EQ(remote.requests(kObtainPath).size() - before, received);
+        EXPECT_EQ(static_cast<std::size_t>(std::ranges::count_if(log.lines(),
+                                                                 [](const std::string& line) {
+                                                                     return line.find("responseData_Error") !=
+                                                                                std::string::npos &&
+                                                                            line.find(kObtainPath) != std::string::npos;
+                                                                 })),
+                  attempts);
+        EXPECT_EQ(OpenWindows().back(), "UIRBWithdraw");
+    }
 }
 
 TEST_F(AccountForm, WithEarningOffItWaitsAndSendsNothing) {

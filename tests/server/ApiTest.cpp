@@ -166,14 +166,23 @@ TEST_F(Api, AnUnreadableAnswerIsLoggedWithItsPath) {
     EXPECT_THAT(log.lines(), Contains(testing::ContainsRegex("/withdrawal/info cannot be read.*data.udCoin")));
 }
 
-TEST_F(Api, TheWaitForATokenEndsEvenWhileLoginsGoOn) {
-    remote.On("/user/login", Answer{.manner = Answer::Manner::Silent});
-    Web::RunFreely();
+TEST_F(Api, ACallWaitsForATokenAsLongAsTheReLoginTakesAndNoLonger) {
+    Web::AddLatency([] { return 130.0; });
     manager->ResetLogin();
-    const auto call = api.WithdrawalInfo();
-    RunSeconds(119);
-    EXPECT_FALSE(call.done());
-    EXPECT_FALSE(Await(call));
+    const auto late = api.WithdrawalInfo();
+    EXPECT_TRUE(RunUntil([&] { return late.done(); }, 300));
+    EXPECT_TRUE(late.Result()) << "sent once the late login brought a token";
+
+    // Frames that do not wait for the network, so that each attempt times out in game time.
+    Web::RunFreely();
+    Web::AddLatency([] { return 0.0; });
+    remote.On("/user/login", Answer{.manner = Answer::Manner::Silent});
+    manager->ResetLogin();
+    const auto unanswered = api.WithdrawalInfo();
+    RunSeconds(59);
+    EXPECT_FALSE(unanswered.done());
+    EXPECT_FALSE(Await(unanswered));
+    EXPECT_THAT(remote.requests("/withdrawal/info"), SizeIs(1));
 }
 
 TEST_F(Api, IpInformationIsPlainAndAskedAgainOnlyIfEmpty) {

@@ -15,6 +15,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using namespace engine::test;
+using engine::test::LoopbackServer;
 
 class RewardClaim : public ManagerFixture {
 protected:
@@ -82,6 +83,30 @@ TEST_F(RewardClaim, EachBalanceThatIsANumberIsTakenWhateverTheCode) {
     EXPECT_EQ(std::pair(account.udCoin(), account.udAmount()), std::pair(7, 0.5F));
     Claim();
     EXPECT_EQ(std::pair(account.udCoin(), account.udAmount()), std::pair(7, 2.5F));
+}
+
+TEST_F(RewardClaim, ARefusedReLoginEndsAndTheNextClaimStartsAnotherUntilTheServerIsBack) {
+    remote.On("/reward/imp", [](const LoopbackServer::Request& request) {
+        const auto token = request.headers.find("access_token");
+        return token != request.headers.end() && token->second == "second" ? Good(R"({"rewardCoin":"5"})")
+                                                                           : Refusal("4001");
+    });
+    remote.On("/user/login",
+              {Refusal("5000", "try later"), Refusal("5000", "try later"), Good(R"({"accessToken":"second"})")});
+    const std::size_t logins = remote.requests("/user/login").size();
+    const auto expect = [&](std::size_t newLogins, std::size_t claims, const std::vector<std::string>& answers) {
+        EXPECT_EQ(remote.requests("/user/login").size() - logins, newLogins);
+        EXPECT_EQ(remote.requests("/reward/imp").size(), claims);
+        EXPECT_EQ(calls, answers);
+    };
+
+    Claim();
+    expect(1, 1, {"game false", "request false -"});
+    EXPECT_FALSE(account.access_token());
+    Claim();
+    expect(2, 1, {"game false", "request false -"});
+    Claim();
+    expect(3, 2, {"request true 5", "open red bag", "box true"});
 }
 
 TEST_F(RewardClaim, AKeyThatComesLateStartsItsNetwork) {

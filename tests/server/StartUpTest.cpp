@@ -200,15 +200,17 @@ TEST_F(StartUp, AnEmulatorEarnsNothingEvenWithTheTestStrategy) {
     EXPECT_EQ(Stored()["aDStrategyResponseData"]["data"]["earningSwitch"], 0);
 }
 
-TEST_F(StartUp, ExpiredAnswersStartOneReLoginForWhichCallsWait) {
+TEST_F(StartUp, ExpiredAnswersAndTheCallsThatWaitShareOneReLogin) {
     Launch();
-    remote.On("/user/login", {Refusal("5000"), Good("{}"), Good(R"({"accessToken":"second","udCoin":1})")});
+    remote.On("/user/login", Good(R"({"accessToken":"second","udCoin":1})"));
     const PublicResponseData expired{.code = "4001"};
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(manager->HandlePublicResponse(&expired, true));
     manager->GetWithdrawalInfo();
+    manager->GetWithdrawalInfo();
     Settle();
-    EXPECT_THAT(remote.requests("/user/login"), SizeIs(1 + 3));
+    EXPECT_THAT(remote.requests("/user/login"), SizeIs(1 + 1));
     EXPECT_FALSE(remote.requests("/user/login").back().headers.contains("access_token"));
+    EXPECT_THAT(remote.requests("/withdrawal/info"), SizeIs(1 + 2));
     EXPECT_EQ(remote.requests("/withdrawal/info").back().headers.at("access_token"), "second");
     EXPECT_EQ(account.udCoin(), 100);
 }
@@ -223,17 +225,30 @@ TEST_F(StartUp, AReturningPlayersExpiredTokenIsReplacedOnTheWay) {
     EXPECT_TRUE(manager->earningSwitch) << "the saved strategy stays";
 }
 
-TEST_F(StartUp, AReLoginGivesUpAfterTenTriesAndSoDoTheCallsThatWait) {
+TEST_F(StartUp, AnUnansweredReLoginIsOneLoginAndEachLaterCallThatNeedsATokenStartsOne) {
     SaveLogin();
     remote.On("/st", Refusal("4001"));
     remote.On("/user/login", Answer{.status = 503});
     Launch();
-    EXPECT_THAT(remote.requests("/user/login"), SizeIs(10 * 4));
-    EXPECT_EQ(analytics.events.back(), "AgainGame");
+    // One for the expired strategy, which the withdrawals wait for, and one for the products.
+    EXPECT_THAT(remote.requests("/user/login"), SizeIs(2 * 4));
+    EXPECT_THAT(remote.requests("/withdrawal/info"), IsEmpty());
+    EXPECT_THAT(analytics.events, Contains("AgainGame"));
 
-    manager->ResetLogin();
+    remote.On("/user/login", Good(R"({"accessToken":"second"})"));
+    manager->GetWithdrawalInfo();
     Settle();
-    EXPECT_THAT(remote.requests(), SizeIs(1 + 10 * 4));
+    EXPECT_THAT(remote.requests("/user/login"), SizeIs(2 * 4 + 1));
+    EXPECT_EQ(remote.requests("/withdrawal/info").at(0).headers.at("access_token"), "second");
+}
+
+TEST_F(StartUp, AnEmptySavedTokenLetsCallsThroughWithoutAHeader) {
+    SaveLogin();
+    account.SetAccessToken("");
+    Launch();
+    EXPECT_THAT(remote.requests("/user/login"), IsEmpty());
+    EXPECT_FALSE(remote.requests("/st").at(0).headers.contains("access_token"));
+    EXPECT_THAT(remote.requests("/withdrawal/info"), SizeIs(1));
 }
 
 TEST_F(StartUp, TheLogHoldsNoSecret) {

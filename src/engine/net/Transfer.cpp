@@ -52,7 +52,8 @@ void Transfer::TimeOut() {
 void Transfer::BeginHop() {
     Detach();
     ++hops_;
-    response_ = {};
+    // A redirect does not undo what an earlier hop may have carried out.
+    response_ = {.reached = response_.reached};
     const std::optional<Origin> origin = Origin::Of(request_.address);
     if (const char* refusal = Refusal(origin)) return End(refusal);
     handle_.reset(curl_easy_init());
@@ -78,6 +79,8 @@ void Transfer::Configure(const Origin& origin) {
     curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, OnConnected);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
     // Otherwise giving up during a name look-up waits for the look-up.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     PreferAuthorityFolder(handle);
@@ -125,6 +128,13 @@ void Transfer::End(std::string error) {
 void Transfer::Detach() {
     if (handle_) curl_multi_remove_handle(multi_, handle_.get());
     handle_.reset();
+}
+
+// Called once the connection stands, before the request is sent on it.
+int Transfer::OnConnected(void* transfer, char* /*remoteIp*/, char* /*localIp*/, int /*remotePort*/,
+                          int /*localPort*/) {
+    static_cast<Transfer*>(transfer)->response_.reached = true;
+    return CURL_PREREQFUNC_OK;
 }
 
 std::size_t Transfer::OnData(char* data, std::size_t size, std::size_t count, void* transfer) {

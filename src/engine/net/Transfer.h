@@ -42,6 +42,7 @@ private:
     void End(std::string error);
     void Detach();
     static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* transfer);
+    static int OnConnected(void* transfer, char* remoteIp, char* localIp, int remotePort, int localPort);
 
     CURLM* multi_;
     WebRequest request_;

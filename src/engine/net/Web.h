@@ -31,6 +31,8 @@ struct WebResponse {
     std::string body;
     /// Why it failed: it was refused, broke off, timed out or grew too large, or its status is 400 or above.
     std::string error;
+    /// A connection to the server was made, so the request may have been carried out, however it ended.
+    bool reached = false;
 };
 
 /// HTTP without blocking a frame. Certificates are verified, and loopback addresses bypass any proxy.

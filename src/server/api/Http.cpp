@@ -19,9 +19,12 @@ void LogAttemptFailed(int attempt) {
     if (attempt == kAttempts) Log::Info("-----------request timeOut ------ 重复请求3次还是超时");
 }
 
-void LogOutcome(const std::string& address, bool post, bool logsAnswer, const WebResponse& response, double seconds) {
+void LogOutcome(const std::string& address, bool post, const Http::Manner& manner, const WebResponse& response,
+                double seconds) {
     if (response.ok()) {
-        Http::LogData("responseData", address, logsAnswer ? std::string_view(response.body) : "***");
+        // Judging an answer may cost a decryption, which a log that is off need not pay for.
+        const bool shown = Log::enabled() && (!manner.mayLog || manner.mayLog(response.body));
+        Http::LogData("responseData", address, shown ? std::string_view(response.body) : "***");
         if (post) Log::Info("等待时间{:.3f}s", seconds);
     } else if (post) {
         Log::Info("失败等待时间{:.3f}s", seconds);
@@ -34,7 +37,7 @@ void LogOutcome(const std::string& address, bool post, bool logsAnswer, const We
 
 }  // namespace
 
-Task<std::string> Http::Exchange(std::string address, std::optional<std::string> body, bool logsAnswer) {
+Task<std::string> Http::Exchange(std::string address, std::optional<std::string> body, Manner manner) {
     const double start = Clock::unscaledTime();
     if (body) Log::Info("当前时间{}", DateTimeExtend::ToText(DateTimeExtend::Now()));
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
@@ -45,9 +48,14 @@ Task<std::string> Http::Exchange(std::string address, std::optional<std::string>
                            .confidential = true};
         SetHeader(request);
         WebResponse response = co_await Web::Send(std::move(request));
-        LogOutcome(address, body.has_value(), logsAnswer, response, Clock::unscaledTime() - start);
+        LogOutcome(address, body.has_value(), manner, response, Clock::unscaledTime() - start);
         if (response.ok()) co_return std::move(response.body);
         LogAttemptFailed(attempt);
+        // Even a time-out or an error status may follow a request that the server has carried out.
+        if (manner.once && response.reached) {
+            Log::Info("{} is not sent again: the server may have carried it out", address);
+            break;
+        }
     }
     co_return std::string(kFailure);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,15 +9,27 @@
 
 namespace server {
 
+/// How an exchange treats its answer and its failures.
+struct ExchangeManner {
+    /// Tells whether an answer may be written to the log as it came; without it, every answer may.
+    std::function<bool(std::string_view answer)> mayLog;
+    /// For a request that must not be carried out twice: only an attempt that reached no server is made again.
+    bool once = false;
+};
+
 /// One exchange with the game's server, attempted up to four times in a row.
 class Http {
 public:
     /// What an exchange answers when every attempt has failed.
     static constexpr std::string_view kFailure = "-1";
 
-    Task<std::string> Get(std::string address) { return Exchange(std::move(address), std::nullopt, true); }
-    Task<std::string> Post(std::string address, std::string body, bool logsAnswer = true) {
-        return Exchange(std::move(address), std::move(body), logsAnswer);
+    using Manner = ExchangeManner;
+
+    Task<std::string> Get(std::string address, Manner manner = {}) {
+        return Exchange(std::move(address), std::nullopt, std::move(manner));
+    }
+    Task<std::string> Post(std::string address, std::string body, Manner manner = {}) {
+        return Exchange(std::move(address), std::move(body), std::move(manner));
     }
     /// Downloads the IP information. Only an empty answer is asked for again: a failed download throws.
     Task<std::string> GetIp();
@@ -33,7 +46,7 @@ public:
         {"Content-Type", "application/json;charset=utf-8"}, {"Accept", "application/json;charset=utf-8"}};
 
 private:
-    Task<std::string> Exchange(std::string address, std::optional<std::string> body, bool logsAnswer);
+    Task<std::string> Exchange(std::string address, std::optional<std::string> body, Manner manner);
 };
 
 }  // namespace server

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
 #include "server/account/DNDataManager.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
@@ -14,13 +14,14 @@
 namespace server {
 namespace {
 
-/// Twice what the four attempts of a login can take.
-constexpr double kTokenWaitSeconds = 120;
 /// Only the records of withdrawals grow with use, and their list makes no more cells than it shows.
 constexpr int kMostRecordValues = 1'000'000;
 
-bool IsSecret(const std::string& name) {
-    return name == "accessToken" || name.ends_with("AppKey");
+/// A token, an app key, or what names the player's account. Under the same names, the description of a provider's
+/// form holds objects, which give nothing away.
+bool IsSecret(const std::string& name, const JsonValue& value) {
+    return value.IsText() && (name == "accessToken" || name.ends_with("AppKey") || name == "accountNo" ||
+                              name == "fullName" || name == "documentId");
 }
 
 JsonValue WithoutSecrets(const JsonValue& value) {
@@ -32,9 +33,21 @@ JsonValue WithoutSecrets(const JsonValue& value) {
     if (!value.IsObject()) return value;
     JsonValue::Members members;
     for (const auto& [name, member] : value.members()) {
-        members.emplace_back(name, IsSecret(name) ? JsonValue("***") : WithoutSecrets(member));
+        members.emplace_back(name, IsSecret(name, member) ? JsonValue("***") : WithoutSecrets(member));
     }
     return members;
+}
+
+/// The key ships with the game, so a cipher in the log is as plain as its text. A text that is no JSON may hold
+/// anything.
+bool HoldsSecret(std::string_view plain) {
+    if (plain.empty()) return false;
+    try {
+        const JsonValue value = JsonValue::Parse(plain);
+        return WithoutSecrets(value) != value;
+    } catch (const JsonError&) {
+        return true;
+    }
 }
 
 /// The token goes into a header, where a line break would let the server add headers of its own.
@@ -51,9 +64,11 @@ struct HttpRequest::Call {
     std::optional<std::string> body;
     bool needsToken = true;
     bool needsData = true;
-    /// False keeps both bodies out of the log, in cipher too: the key ships with the game.
+    /// False keeps both bodies out of the log, in cipher too, also where they name no secret.
     bool logged = true;
     int mostValues = kMostAnswerValues;
+    /// It pays out, so it is not sent again where it may have reached the server.
+    bool once = false;
 };
 
 HttpRequest& HttpRequest::I() {
@@ -87,12 +102,11 @@ std::string HttpRequest::GetMD5_32(std::string_view text) {
     return DeviceInfo::GetMD5_32(text);
 }
 
-Task<bool> HttpRequest::AwaitToken() const {
-    const double deadline = Clock::unscaledTime() + kTokenWaitSeconds;
-    co_await Until([this, deadline] {
-        return access_token() || Clock::unscaledTime() >= deadline ||
-               std::ranges::none_of(logins_, &Task<std::string>::running);
-    });
+Task<bool> HttpRequest::AwaitToken() {
+    // A login ends within its attempts, so the wait is as long as the login that it waits for, and no longer.
+    const auto loggingIn = [this] { return std::ranges::any_of(logins_, &Task<std::string>::running); };
+    if (!access_token() && !loggingIn() && relogin) relogin();
+    co_await Until([this, loggingIn] { return access_token() || !loggingIn(); });
     co_return access_token().has_value();
 }
 
@@ -101,9 +115,20 @@ Task<std::string> HttpRequest::Exchange(Call call) {
         Log::Error("{} is not sent: there is no access token", call.path);
         co_return std::string(Http::kFailure);
     }
-    if (call.body) call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false, call.logged);
+    if (call.body)
+        call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false, call.logged && !HoldsSecret(*call.body));
     const std::string address = baseUrl() + call.path + urlBase();
-    const Task<std::string> exchange = call.body ? http_.Post(address, *call.body, call.logged) : http_.Get(address);
+    Http::Manner manner{.once = call.once};
+    manner.mayLog = [this, logged = call.logged](std::string_view answer) {
+        if (!logged) return false;
+        try {
+            return !HoldsSecret(DeviceInfo::AesDecrypt(answer, aesKey()));
+        } catch (const CryptoError&) {
+            return true;  // The key does not open it, so neither can a reader of the log.
+        }
+    };
+    const Task<std::string> exchange =
+        call.body ? http_.Post(address, *call.body, std::move(manner)) : http_.Get(address, std::move(manner));
     co_return co_await exchange;
 }
 
@@ -190,7 +215,7 @@ Reply<RewardResponseData> HttpRequest::Reward(const RewardRequestData& data,
 Reply<WithdrawalResponseData> HttpRequest::Withdrawal(const WithdrawalRequestData& data,
                                                       std::optional<WithdrawalResponseData> returnData) {
     // It names the player's account, and a refusal may quote that.
-    return Ask({.path = "/withdrawal/obtain", .body = ToJson(data), .needsData = false, .logged = false},
+    return Ask({.path = "/withdrawal/obtain", .body = ToJson(data), .needsData = false, .logged = false, .once = true},
                std::move(returnData));
 }
 

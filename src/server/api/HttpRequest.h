@@ -28,7 +28,8 @@ public:
         const WithdrawalOrderQueryRequestData& data, std::optional<WithdrawalOrderQueryResponseData> returnData = {});
     Reply<IpInfoResponseData> IpInfo(std::optional<IpInfoResponseData> returnData = {});
 
-    // These wait for a token while a login is under way. If none comes, the server counts as not reached.
+    // These wait for a token while a login is under way; without one, and with no login under way, they start a
+    // re-login and wait for it. If no token comes, the server counts as not reached.
     Reply<ChangeCountryResponseListData> GetChangeCountryList(
         std::optional<ChangeCountryResponseListData> returnData = {});
     Reply<ChangeCountryResponseData> ChangeCountry(const ChangeCountryRequestData& data);
@@ -42,6 +43,9 @@ public:
                                            std::optional<ADStrategyResponseData> returnData = {});
     Reply<ProductReferralResponseData> ProductReferral(std::optional<ProductReferralResponseData> returnData = {});
 
+    /// Starts a re-login. The manager that owns the re-login installs it.
+    std::function<void()> relogin;
+
 private:
     struct Call;
 
@@ -51,7 +55,7 @@ private:
     std::optional<Response> Read(const Call& call, const std::string& answer, std::optional<Response> returnData) const;
     /// The answer as it came, or `Http::kFailure`.
     Task<std::string> Exchange(Call call);
-    Task<bool> AwaitToken() const;
+    Task<bool> AwaitToken();
 
     Http http_;
     /// The exchanges that may bring a token.

@@ -7,7 +7,7 @@
 #include "platform/Device.h"
 #include "server/account/DNDataManager.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
-#include "server/api/Http.h"
+#include "server/api/HttpRequest.h"
 #include "server/manager/AdsPort.h"
 #include "server/manager/Prompts.h"
 
@@ -23,6 +23,10 @@ void DNGameManager::AddResident() {
 void DNGameManager::Wake() {
     I = self();
     object().KeepAcrossScenes();
+    // A call that finds no token logs in again, so that a failed re-login does not hold every later call.
+    HttpRequest::I().relogin = [] {
+        if (I) I->ResetLogin();
+    };
 }
 
 void DNGameManager::Start() {

@@ -82,7 +82,8 @@ public:
     Task<> Login();
     /// Resumes a saved login. The game may start before any request is made.
     Task<> InitAd();
-    /// Drops the token and asks for a new one, ten times at most. If that fails, this launch tries no more.
+    /// Drops the token and logs in once, unless a re-login runs already. Without a token afterwards, the next call that
+    /// needs one starts another.
     Task<> ResetLogin();
     Task<> GetWithdrawalInfo();
     Task<> GetProductReferral();

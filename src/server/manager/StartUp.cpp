@@ -12,7 +12,6 @@
 namespace server {
 namespace {
 
-constexpr int kLoginTries = 10;
 constexpr const char* kStartScene = "START";
 constexpr const char* kAdInitText = "广告初始化";
 
@@ -22,10 +21,6 @@ DNDataManager& account() {
 
 ThinkingAnalyticsManager& analytics() {
     return *ThinkingAnalyticsManager::I;
-}
-
-bool HasToken() {
-    return !account().access_token().value_or("").empty();
 }
 
 }  // namespace
@@ -97,8 +92,6 @@ Task<> DNGameManager::InitAd() {
     analytics().TrackAdInitEvent(kAdInitText);
     isStartGame = true;
     account().SetLoginRecordStrategy(true);
-    // The last launch ended during a re-login, or after one that failed.
-    if (!HasToken()) ResetLogin();
 
     co_await GetADStrategy({.scene = kStartScene});
     AdsPort::Current().Init();
@@ -111,15 +104,10 @@ Task<> DNGameManager::ResetLogin() {
     if (std::exchange(isResetLoging_, true)) co_return;
     account().SetAccessToken(std::nullopt);
     Log::Info("access_token-- 重新login获取ak");
-    for (int triesLeft = kLoginTries; triesLeft > 0;) {
-        co_await HttpHandleManager::I().Login();
-        if (HasToken()) {
-            isResetLoging_ = false;
-            co_return;
-        }
-        --triesLeft;
-        Log::Info("======重新login次数======={}", triesLeft);
-    }
+    // One login with its attempts: a refusal ends it, as asking again at once would only be refused again.
+    co_await HttpHandleManager::I().Login();
+    isResetLoging_ = false;
+    if (!account().access_token()) Log::Info("The re-login brought no token: the next call that needs one tries again");
 }
 
 Task<> DNGameManager::GetWithdrawalInfo() {

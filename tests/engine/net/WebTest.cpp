@@ -51,6 +51,23 @@ TEST(Web, ARedirectTakesHeadersToTheSameOriginOnly) {
     EXPECT_FALSE(other.requests()[0].headers.contains("token"));
 }
 
+TEST(Web, SaysWhetherARequestMayHaveReachedTheServer) {
+    LoopbackServer server;
+    server.On("/bad", Answer{.status = 502});
+    server.On("/away", Answer{.status = 307, .location = "http://127.0.0.1:1/"});
+    server.On("/quiet", Answer{.manner = Answer::Manner::Silent});
+    Web::FinishEachFrame(0.05);
+    const std::pair<std::string, bool> cases[] = {{server.address() + "/bad", true},
+                                                  {server.address() + "/away", true},
+                                                  {server.address() + "/quiet", true},
+                                                  {"http://127.0.0.1:1/", false}};
+    for (const auto& [address, reached] : cases) {
+        const WebResponse response = Exchange({.address = address, .body = "pay"});
+        EXPECT_FALSE(response.ok()) << address;
+        EXPECT_EQ(response.reached, reached) << address;
+    }
+}
+
 TEST(Web, RefusesWhatIsUnsafe) {
     LoopbackServer server;
     LoopbackServer impostor(LoopbackServer::Security::SelfSigned);
