@@ -23,6 +23,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/Loop.h"
+
 extern char** environ;
 
 namespace {
@@ -47,6 +49,12 @@ public:
 
 private:
     std::unique_ptr<testing::TestEventListener> printer_;
+};
+
+/// Ends the world that a test has built, its objects, tasks and tweens, with the test: what they captured of the test
+/// is gone, and the next test of the process starts on an empty world.
+class EndTheWorld : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo& /*info*/) override { engine::Loop::Shutdown(); }
 };
 
 /// A program started with its output gathered.
@@ -284,6 +292,7 @@ int main(int argc, char** argv) {
     kept.push_back(nullptr);
     testing::InitGoogleMock(&keptCount, kept.data());
 
+    testing::UnitTest::GetInstance()->listeners().Append(new EndTheWorld);
     if (partOfRun) {
         auto& listeners = testing::UnitTest::GetInstance()->listeners();
         listeners.Append(new TestLinesOnly(listeners.Release(listeners.default_result_printer())));
