@@ -291,6 +291,8 @@ int main(int argc, char** argv) {
     int keptCount = static_cast<int>(kept.size());
     kept.push_back(nullptr);
     testing::InitGoogleMock(&keptCount, kept.data());
+    // Threads that earlier tests leave, such as the drawing driver's, may hold a lock at the fork of a death test.
+    if (oneProcess) GTEST_FLAG_SET(death_test_style, "threadsafe");
 
     testing::UnitTest::GetInstance()->listeners().Append(new EndTheWorld);
     if (partOfRun) {
