@@ -167,6 +167,7 @@ TEST_F(RedBag, BurstsAreUsedAgainAndTellOnlyTheirOwnCounter) {
     using enum DNRpCtr::E_FlyItemTag;
     LaunchToBoard();
     struct Listener {
+        ~Listener() { GlobalEvent::RemoveTarget(this); }
         void Hear() { ++count; }
         int count = 0;
     } redBag, second;

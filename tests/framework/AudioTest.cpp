@@ -9,6 +9,7 @@
 #include "framework/windows/UIManager.h"
 #include "platform/Device.h"
 #include "tests/engine/support/Frames.h"
+#include "tests/engine/support/Listening.h"
 
 namespace framework {
 namespace {
@@ -18,14 +19,12 @@ using testing::ElementsAre;
 
 class Sound : public testing::Test {
 protected:
-    Sound() {
-        SoundSource::onPlayed().Listen([this](std::string_view name) { heard.emplace_back(name); });
-    }
-
     static AudioManager& audio() { return AudioManager::Instance(); }
     static SoundSource& music() { return *audio().curAudioBGM; }
 
     std::vector<std::string> heard;
+    Listening<std::string_view> listening{SoundSource::onPlayed(),
+                                          [this](std::string_view name) { heard.emplace_back(name); }};
 };
 
 TEST_F(Sound, EverySoundThatTheGameNamesIsShipped) {

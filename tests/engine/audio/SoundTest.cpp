@@ -12,6 +12,8 @@
 #include "engine/core/Resources.h"
 #include "engine/store/TempFolder.h"
 #include "tests/engine/support/Frames.h"
+#include "tests/engine/support/Listening.h"
+#include "tests/engine/support/Pictures.h"
 
 namespace engine::test {
 namespace {
@@ -31,16 +33,15 @@ TEST(SoundClip, LoadsOnceAndRefusesWhatIsNoSound) {
     EXPECT_FLOAT_EQ(music->length(), 60);
     EXPECT_EQ(SoundClip::Load("audio/bgm/game"), music);
 
-    const TempFolder folder;
+    const AssetFolder folder;
     std::ofstream(folder.path() / "prose.ogg") << "This is not a sound.";
     std::ofstream(folder.path() / "cut.ogg") << music->encoded().substr(0, 200);
-    Resources::SetRoot(folder.path());
     for (const char* path : {"missing", "prose", "cut"}) EXPECT_FALSE(SoundClip::Load(path)) << path;
 }
 
 TEST(SoundSource, PlaysForItsClipsLengthByTheClock) {
     std::vector<std::string> heard;
-    SoundSource::onPlayed().Listen([&](std::string_view name) { heard.emplace_back(name); });
+    const Listening listening(SoundSource::onPlayed(), [&](std::string_view name) { heard.emplace_back(name); });
     SoundSource& source = NewSource();
     source.clip = Lasts(1, "main");
     source.SetPitch(2);

@@ -30,8 +30,7 @@ TEST(Sprites, TakeSizeBorderAndPivotFromTheRootElement) {
 }
 
 TEST(Sprites, DecodeOnlySoundFilesOfAModestSize) {
-    const TempFolder folder;
-    Resources::SetRoot(folder.path());
+    const test::AssetFolder folder;
     const auto png = [&](int width, int height) {
         Screenshot{Bitmap::Filled(width, height, {200, 100, 0, 128})}.Save(folder.path() / "a.png");
         return Resources::ReadFile("a.png").value();

@@ -10,11 +10,24 @@
 
 namespace engine::test {
 
+/// An empty folder takes the place of the shipped assets for as long as this lives.
+class AssetFolder {
+public:
+    AssetFolder() { Resources::SetRoot(folder_.path()); }
+    ~AssetFolder() { Resources::SetRoot(shipped_); }
+    AssetFolder(const AssetFolder&) = delete;
+    AssetFolder& operator=(const AssetFolder&) = delete;
+
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+private:
+    std::filesystem::path shipped_ = Resources::root();
+    TempFolder folder_;
+};
+
 /// Takes the place of the shipped pictures. All must be added before the first is loaded or drawn.
 class PictureFolder {
 public:
-    PictureFolder() { Resources::SetRoot(folder_.path()); }
-
     void Add(const std::string& path, const std::string& attributes, const std::string& body = "") const {
         const auto file = folder_.path() / "pictures" / (path + ".svg");
         std::filesystem::create_directories(file.parent_path());
@@ -22,7 +35,7 @@ public:
     }
 
 private:
-    TempFolder folder_;
+    AssetFolder folder_;
 };
 
 /// A flat camera that shows a world unit as 100 pixels, and the world's origin at the screen's lower left.

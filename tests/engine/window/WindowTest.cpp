@@ -8,6 +8,7 @@
 #include "engine/window/Keyboard.h"
 #include "engine/window/Letterbox.h"
 #include "engine/window/Window.h"
+#include "tests/engine/support/Listening.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,7 @@ TEST(Window, PausesWhileMinimisedAndCanBeClosedThen) {
     // Never closed: once the driver is unloaded, the leak checker cannot tell its leaks from ours.
     static Window& window = *new Window({.title = "test", .icon = "brand/icon", .size = glm::ivec2{135, 240}});
     std::vector<bool> pauses;
-    Application::onPause().Listen([&](bool paused) { pauses.push_back(paused); });
+    const test::Listening listening(Application::onPause(), [&](bool paused) { pauses.push_back(paused); });
     const auto pump = [&](std::vector<SDL_Event> events) {
         SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, 0, 0);
         window.PumpEvents();

@@ -26,7 +26,7 @@ protected:
 
     /// Starts afresh from `config`, as a launch does.
     I18N& Launch() {
-        Resources::Register<I18nConfig>(I18N::kConfigPath, [this] { return config; });
+        Resources::Register<I18nConfig>(I18N::kConfigPath, [config = config] { return config; });
         if (const auto old = Object::Find("[I18N]")) old->DestroyNow();
         return I18N::Instance();
     }

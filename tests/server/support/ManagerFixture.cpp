@@ -110,6 +110,11 @@ ManagerFixture::ManagerFixture() : canvas(engine::test::MakeCanvas()) {
     AddToasts(canvas->AddChild("toasts"));
 }
 
+ManagerFixture::~ManagerFixture() {
+    AdsPort::Uninstall();
+    RedBagPort::Uninstall();
+}
+
 void ManagerFixture::SaveLogin() {
     account.SetIsLogin(true);
     account.SetAccessToken("saved-token");

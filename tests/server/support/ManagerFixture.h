@@ -13,6 +13,8 @@ namespace server {
 class ManagerFixture : public ServerFixture {
 protected:
     ManagerFixture();
+    /// The ports note into this fixture, and must not outlive it.
+    ~ManagerFixture() override;
 
     /// Leaves the account as an earlier launch would have, with earning on.
     void SaveLogin();

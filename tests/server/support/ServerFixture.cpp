@@ -16,7 +16,7 @@ namespace server {
 ServerFixture::ServerFixture() {
     Clock::UseVirtualWallClock(1'767'225'600'000, 180);
     ServerSettings::Current() = {.baseUrl = remote.address(), .aesKey = kAesKey, .signConstant = kSignConstant};
-    Resources::Register<DNAdConfig>(DNAdConfig::kPath, [this] { return config; });
+    Resources::Register<DNAdConfig>(DNAdConfig::kPath, [shared = sharedConfig] { return *shared; });
     DNGameManager::AddResident();
     manager = DNGameManager::I;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "engine/json/JsonValue.h"
@@ -62,8 +64,10 @@ protected:
     static void Settle();
 
     engine::test::LoopbackServer remote;
-    /// Read at its first use.
-    DNAdConfig config{.appcode = "plum", .PackageName = "org.example.game"};
+    /// Read at its first use. The build's settings outlast the test, and keep their own share of it.
+    std::shared_ptr<DNAdConfig> sharedConfig =
+        std::make_shared<DNAdConfig>(DNAdConfig{.appcode = "plum", .PackageName = "org.example.game"});
+    DNAdConfig& config = *sharedConfig;
     DeviceInfo device{.bundle = "device.bundle", .vc = 7, .vn = "1.2", .androidId = "abc123", .brand = "Acme"};
     AnalyticsRecorder& analytics = AnalyticsClient::Install<AnalyticsRecorder>();
     DNDataManager& account = DNDataManager::Instance();

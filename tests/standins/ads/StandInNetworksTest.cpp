@@ -12,6 +12,7 @@
 #include "standins/ads/StandInMax.h"
 #include "standins/ads/StandInTopOn.h"
 #include "tests/engine/support/Frames.h"
+#include "tests/engine/support/Listening.h"
 
 namespace standins {
 namespace {
@@ -33,7 +34,6 @@ class StandInNetworks : public testing::Test {
 protected:
     StandInNetworks() {
         Clock::UseVirtualWallClock(1'767'225'600'000);
-        Application::onPause().Listen([this](bool paused) { Note(paused ? "pause" : "resume"); });
         for (const AdFormat format : {Rewarded, Interstitial}) {
             MaxAdEvents& events = max.events(format);
             NoteEach(events.loadFailed, "no fill");
@@ -42,10 +42,6 @@ protected:
             NoteEach(events.rewardReceived, "reward");
             NoteEach(events.hidden, "hidden");
         }
-        // As the game does.
-        Application::onPause().Listen([this](bool paused) {
-            if (!paused && max.IsReady(AppOpen, "open")) max.Show(AppOpen, "open", {});
-        });
         max.Load(AppOpen, "open");
     }
     ~StandInNetworks() override { Loop::Shutdown(); }
@@ -78,6 +74,13 @@ protected:
         BareScreen());
     StandInMax max{supply};
     StandInTopOn topOn{supply};
+    engine::test::Listening<bool> notePauses{Application::onPause(),
+                                             [this](bool paused) { Note(paused ? "pause" : "resume"); }};
+    // As the game does.
+    engine::test::Listening<bool> showAppOpen{Application::onPause(), [this](bool paused) {
+                                                  if (!paused && max.IsReady(AppOpen, "open"))
+                                                      max.Show(AppOpen, "open", {});
+                                              }};
 
 private:
     std::mutex mutex_;
