@@ -69,7 +69,9 @@ UILoader& AddScreen(Object& windows) {
     Animate(PinCenter(Picture(brand, "logo", "brand/logo")), {.pulse = 0.012f, .bob = 10, .period = 2.6f});
     Sparkles(brand, "sparkles", {940, 760});
 
-    Object& progress = PinCenter(Width(Column(screen, "progress", {.gap = 14}), 720), anchor::kCenter, {0, -250});
+    // On a plate of its own, which the falling orbs pass behind.
+    Object& progress = Well(screen, "progress", {.gap = 14, .padding = {44, 36, 44, 30}});
+    PinCenter(Width(progress, 808), anchor::kCenter, {0, -250});
     loader.uiBar = ProgressBar(progress, "uiBar");
     // The dots hang beside the word, which would otherwise shift with each of them.
     Text& dots = Title(Title(progress, "txtLoading", "loading", kTypeBody), "dots", {}, kTypeBody);

@@ -13,6 +13,7 @@
 namespace app {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
 
 constexpr const char* kOpenOffer = "place 999 0 -2; until UIPopBoxAd; wait 0.5";
@@ -38,6 +39,15 @@ TEST_F(AdWindows, TheOfferHidesItsWayOutAtFirstAndTheSecondDeclineBringsAnInters
     Play("until btnNo 2; wait 0.4; tap btnNo; expect StandInAd/txtFormat Interstitial; tap StandInAd/btnClose; wait 1");
     EXPECT_FALSE(Shown("UIPopBoxAd"));
     EXPECT_EQ(DNDataManager::Instance().udCoin(), 0);
+}
+
+TEST_F(AdWindows, TheRedBagOfTheOffersAdHidesTheOfferPastReading) {
+    LaunchToBoard();
+    Play(kOpenOffer);
+    EXPECT_THAT(ReadableTextsIn("UIPopBoxAd"), Contains("Collect"));
+    Play("wait 2; tap UIPopBoxAd/btnAd; wait 5.5; tap StandInAd/btnClose; until UIRBGainRedBag; wait 1.5");
+    EXPECT_THAT(ReadableTextsIn("UIPopBoxAd"), IsEmpty());
+    EXPECT_THAT(ReadableTextsIn("UIRBGainRedBag"), Contains("One more bag"));
 }
 
 TEST_F(AdWindows, TheOfferStaysAfterAnAdClosedEarlyAndGoesAfterOneThatEndsWell) {

@@ -41,6 +41,8 @@ TEST_F(CashJourney, LeadsFromAdsToACompletedRecordAndOnToAnotherCountry) {
     LaunchToBoard();
     EarnAndFollowTheTutorial();
     const int left = account().udCoin() - kFirstPrice;
+    // The page under the form cannot be read through it.
+    EXPECT_THAT(ReadableTextsIn("UIRBWithdrawCash"), IsEmpty());
     ExpectSoundInEveryLanguage();
     SendForm();
     ExpectSoundInEveryLanguage();

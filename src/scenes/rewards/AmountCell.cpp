@@ -20,7 +20,10 @@ constexpr float kRoomyHeight = 370;
 const Vector2 kPlateSize{424, 60};
 constexpr float kPlateCorners = 0.6f;
 constexpr float kTimesWidth = 86;
-constexpr float kPriceWidth = 250;
+/// The price line ends this far inside the plate's right edge, clear of its rim, and takes room on the left instead:
+/// its origin, where the cell puts it, lies this far from its left end.
+constexpr float kPriceWidth = 278;
+constexpr float kPriceReach = 40;
 constexpr float kTypeDetail = 24;
 /// The room above the price line.
 constexpr Insets kFaceInsets{28, 108, 28, 34};
@@ -60,7 +63,7 @@ void AddPriceLine(Item& item) {
     placing::Pin(item.remainTimes, anchor::kCenter, anchor::kRight, {Item::kTimesX, Item::kPriceY});
 
     Object& price = Width(Row(line, "price", {.gap = 8, .align = anchor::kRight}), kPriceWidth);
-    placing::Pin(price, anchor::kCenter, anchor::kLeft, {Item::kPriceX, Item::kPriceY});
+    placing::Pin(price, anchor::kCenter, {kPriceReach / kPriceWidth, 0.5f}, {Item::kPriceX, Item::kPriceY});
     item.Consume = Label(price, "Consume", "amount_price", {.size = kTypeDetail, .color = Item::kPlainLabelInk});
     Picture(price, "coin", "treasure/coin", 36);
     item.coins = Ink(price, "coins", kTypeCaption);

@@ -26,6 +26,7 @@ Object& AddWithdrawTip(Object& counter) {
     auto& tip = bubble.Add<WithdrawTips>();
     tip.curDifferenceMoney = Label(bubble, "curDifferenceMoney", {}, kLook);
     tip.curWithdraw = Label(bubble, "curWithdraw", {}, kLook);
+    ShowAlike({*tip.curDifferenceMoney, *tip.curWithdraw});
     return bubble;
 }
 

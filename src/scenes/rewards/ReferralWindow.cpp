@@ -44,8 +44,10 @@ void AddProduct(CellReferralBar& cell, Object& row, const ProductLook& look) {
     cell.description->ShrinkToFit(kLeastDescriptionSize);
 }
 
-void AddOpenButton(CellReferralBar& cell, Object& row, Vector2 size) {
-    PrimaryButton(row, "btnOpen", "referral_open", size).onClick.Bind(cell, &CellReferralBar::OnButtonClick);
+Button& AddOpenButton(CellReferralBar& cell, Object& row, Vector2 size) {
+    Button& button = PrimaryButton(row, "btnOpen", "referral_open", size);
+    button.onClick.Bind(cell, &CellReferralBar::OnButtonClick);
+    return button;
 }
 
 CellReferralBar& BigBar(Object& parent) {
@@ -60,8 +62,9 @@ CellReferralBar& BigBar(Object& parent) {
     AddProduct(bar, Row(product, "about"),
                {.iconSize = 192, .nameSize = kTypeHeading, .description = {34, kLightSoft, {}, 3}});
     Object& buttons = Row(product, "buttons");
-    AdButton(buttons, "btnAd", "referral_watch", {400, 112}).onClick.Bind(bar, &CellReferralBar::WatchAd);
-    AddOpenButton(bar, buttons, {292, 112});
+    Button& watch = AdButton(buttons, "btnAd", "referral_watch", {450, 112});
+    watch.onClick.Bind(bar, &CellReferralBar::WatchAd);
+    ShowAlike({LabelOf(watch), LabelOf(AddOpenButton(bar, buttons, {220, 112}))});
 
     bar.onFilled.Bind([waiting = Ref(waiting), product = Ref(product)] {
         waiting->SetActive(false);
@@ -74,7 +77,7 @@ Object& CellTemplate(Object& parent) {
     Object& card = AsRow(Height(Card(parent, "preGo"), kCellHeight), {.gap = 20, .padding = {28, 24, 24, 20}});
     auto& cell = card.Add<CellReferralBar>();
     AddProduct(cell, card, {.iconSize = 124, .nameSize = kTypeBody, .description = {28, kInkSoft, {}, 2}});
-    AddOpenButton(cell, card, {190, 88});
+    AddOpenButton(cell, card, {224, 88});
     return Hidden(card);
 }
 

@@ -30,8 +30,9 @@ void BuildProgressPopup(Object& shelf) {
     Paragraph(popup.body, "note", "frb_explained", 36);
 
     Object& buttons = Row(popup.footer, "buttons");
-    SecondaryButton(buttons, "btnGain", "got_it", {260, 128});
-    PrimaryButton(buttons, "btnInComplete", "frb_keep_playing", {480, 128});
+    const Button& gain = SecondaryButton(buttons, "btnGain", "got_it", {260, 128});
+    const Button& keepPlaying = PrimaryButton(buttons, "btnInComplete", "frb_keep_playing", {480, 128});
+    ShowAlike({LabelOf(gain), LabelOf(keepPlaying)});
 }
 
 void AddAmount(Object& content) {
@@ -96,7 +97,8 @@ void BuildSecondBalancePanel(Object& balances) {
     panel.txtFRB = Label(amount, "txtFRB", Plain("$0"), {.size = 38});
     panel.bar = ProgressBar(amount, "bar", 20);
 
-    Object& tag = Pin(Size(root.AddChild("tag"), {212, 38}), anchor::kBottomRight, {-2, -36});
+    // Wide enough for the longest language, so that it keeps the type size of the notice beside it.
+    Object& tag = Pin(Size(root.AddChild("tag"), {264, 38}), anchor::kBottomRight, {-2, -36});
     Tint(Frame(tag, "frames/rounded", 0.7f), kTagColor);
     Stretch(Label(tag, "label", "frb_display_only", {.size = kTypeSmall}), {.left = 10, .right = 10});
 

@@ -14,6 +14,9 @@ namespace {
 
 using namespace theme;
 
+/// Room for the word in every language at the type size of its height.
+const Vector2 kSkipSize{300, 88};
+
 /// Keeps its rectangle exactly over a control of another window, wherever that is laid out or moves.
 class Cover : public Behaviour<Cover> {
 public:
@@ -63,8 +66,16 @@ Object& Spot(Object& step, Cover::Finder find, Vector2 size, Vector2 anchor) {
     return spot;
 }
 
-/// The mascot and what it says, `depth` below the screen's top edge.
-void AddAdvice(Object& step, const Words& title, const Words& text, float depth) {
+/// The way out of the tutorial, which every step has.
+Button& AddSkip(Node parent, UIGuideTutorial& window) {
+    Button& skip = SecondaryButton(parent, "btnClose", "guide_skip", kSkipSize);
+    skip.onClick.Bind(window, &UIGuideTutorial::Finish);
+    return skip;
+}
+
+/// The mascot and what it says, `depth` below the screen's top edge. The way out is part of what it says, where it
+/// covers nothing of the screen that the step points at.
+void AddAdvice(Object& step, UIGuideTutorial& window, const Words& title, const Words& text, float depth) {
     Object& row = Pin(Width(Row(step, "advice", {.gap = kGapTight}), kPageBodyWidth), anchor::kTop, {0, -depth});
     Object& perch = Size(Box(row, "perch", {}), {250, 290});
     Animate(PinCenter(Picture(perch, "mascot", "brand/mascot", 250)), {.sway = 3, .bob = 8, .period = 2});
@@ -72,11 +83,12 @@ void AddAdvice(Object& step, const Words& title, const Words& text, float depth)
     Tint(Left(Heading(card, "title", title)), kInkMoney);
     Left(Paragraph(card, "text", text, 36));
     NoRealMoneyNotice(card);
+    AddSkip(Row(card, "end", {.align = anchor::kRight}), window);
 }
 
 void AddPanelStep(Object& step, UIGuideTutorial& window) {
     Dim(step);
-    AddAdvice(step, "guide_panel_title", "guide_panel_text", 300);
+    AddAdvice(step, window, "guide_panel_title", "guide_panel_text", 300);
     Object& spot = Spot(step, PanelButton, kSmallButton, anchor::kCenter);
     Rays(spot, 480);
     Stretch(PrimaryButton(spot, "btnGuide", "withdraw", kSmallButton))
@@ -86,7 +98,7 @@ void AddPanelStep(Object& step, UIGuideTutorial& window) {
 
 void AddAmountStep(Object& step, UIGuideTutorial& window) {
     Dim(step);
-    AddAdvice(step, "guide_amount_title", "guide_amount_text", 200);
+    AddAdvice(step, window, "guide_amount_title", "guide_amount_text", 200);
 
     Object& cellSpot = Spot(step, FirstAmount, AmountCellSize(), anchor::kCenter);
     window.goCur = Stretch(AmountCell(cellSpot, "goCur")).object();
@@ -101,7 +113,8 @@ void AddAmountStep(Object& step, UIGuideTutorial& window) {
     Object& buttonSpot = Spot(step, PageButton, kWithdrawButtonSize, anchor::kBottom);
     Button& button = Hidden(Stretch(PrimaryButton(buttonSpot, "withdrawBtn", "withdraw", kWithdrawButtonSize)));
     button.onClick.Bind(window, &UIGuideTutorial::BtnWithdrawCash);
-    Hand(button, "hand", {120, -28});
+    // Small, and on the button's upper right beside its word, so as to hang over nothing below it.
+    Hand(button, "hand", {kWithdrawButtonSize.x * 0.385f, kWithdrawButtonSize.y * 0.36f}, 126);
     window.withdrawBtn = button.object();
 }
 
@@ -114,12 +127,10 @@ void BuildTutorialWindow(Object& shelf) {
 
     Object& steps = Layer(root, "grid");
     window.grid = steps.Add<UISwitchChild>();
-    Layer(steps, "blankStep");
+    PinCenter(AddSkip(Layer(steps, "blankStep"), window));
     AddPanelStep(Hidden(Layer(steps, "panelStep")), window);
     AddAmountStep(Hidden(Layer(steps, "amountStep")), window);
 
-    Pin(SecondaryButton(root, "btnClose", "guide_skip", {260, 96}), anchor::kTopRight, {-kGap, -kGap})
-        .onClick.Bind(window, &UIGuideTutorial::Finish);
     window.rnBalanceCoin = Hidden(Label(root, "rnBalanceCoin"));
     window.rnBalanceMoney = Hidden(Verbatim(Label(root, "rnBalanceMoney")));
 }

@@ -63,9 +63,9 @@ Image& Spinner(Node parent, std::string name, float size) {
     return Animate(Icon(parent, std::move(name), "spinner", size), {.turn = kSpinnerTurn});
 }
 
-Object& Hand(Node parent, std::string name, Vector2 offset) {
+Object& Hand(Node parent, std::string name, Vector2 offset, float width) {
     Object& hand = PinCenter(Box(parent, std::move(name), {}), anchor::kCenter, offset);
-    Image& picture = PinCenter(Picture(hand, "picture", "emblems/hand"));
+    Image& picture = PinCenter(Picture(hand, "picture", "emblems/hand", width));
     picture.rectTransform().SetPivot(kFingertip);
     picture.object().SetLocalEulerAngles({0, 0, 20});
     Animate(picture, {.pulse = 0.06f, .bob = 14, .period = 0.9f});

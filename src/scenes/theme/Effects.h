@@ -40,8 +40,8 @@ ClipPlayer& SpringUp(Node thing, float fromScale = 0, float seconds = 0.35f);
 
 Image& Rays(Node parent, float size = 900, Color color = kGold);
 Image& Spinner(Node parent, std::string name, float size = 160);
-/// A pointing hand that beckons, its fingertip `offset` from its parent's centre.
-Object& Hand(Node parent, std::string name, Vector2 offset = {});
+/// A pointing hand that beckons, its fingertip `offset` from its parent's centre; `width` wide or at its own size.
+Object& Hand(Node parent, std::string name, Vector2 offset = {}, float width = 0);
 /// The star of a window: a picture, named "picture", that floats before turning rays, among sparkles.
 Object& Showpiece(Node parent, std::string name, std::string_view path, float width = 0);
 

@@ -1,5 +1,8 @@
 #include "scenes/theme/Texts.h"
 
+#include <limits>
+
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "foundation/i18n/I18NText.h"
 
@@ -86,6 +89,46 @@ Text& Right(Text& text) {
 Text& Verbatim(Text& text) {
     text.SetRichText(false);
     return text;
+}
+
+EvenType& EvenType::Add(Text& label) {
+    const TextStyle& style = label.style();
+    members_.push_back({.text = label, .largest = style.maxFontSize > 0 ? style.maxFontSize : style.fontSize});
+    return *this;
+}
+
+void EvenType::OnLateFrame() {
+    bool changed = false;
+    bool anyShown = false;
+    for (const Member& member : members_) {
+        const bool shown = member.text->object().activeInTree();
+        anyShown = anyShown || shown;
+        changed = changed || member.shown != shown || member.words != member.text->text() ||
+                  member.box != member.text->rectTransform().size();
+    }
+    // While all are hidden, as when their window is closed, they keep their size for the next showing.
+    if (!changed || !anyShown) return;
+
+    // A label's room may follow its words, so each is laid out at its own largest size to see where it fits.
+    for (const Member& member : members_) member.text->SetMaxFontSize(member.largest);
+    Layout::Step();
+    int size = std::numeric_limits<int>::max();
+    for (const Member& member : members_) {
+        if (member.text->object().activeInTree())
+            size = std::min(size, static_cast<int>(member.text->layout().fontSize()));
+    }
+    for (const Member& member : members_) member.text->SetMaxFontSize(std::min(size, member.largest));
+    Layout::Step();
+    for (Member& member : members_) {
+        member.shown = member.text->object().activeInTree();
+        member.words = member.text->text();
+        member.box = member.text->rectTransform().size();
+    }
+}
+
+void ShowAlike(std::initializer_list<std::reference_wrapper<Text>> labels) {
+    auto& kind = labels.begin()->get().object().Add<EvenType>();
+    for (Text& label : labels) kind.Add(label);
 }
 
 }  // namespace scenes::theme

@@ -3,8 +3,11 @@
 // Every text fits its box: a line shrinks and is cut at last, a paragraph grows downwards. Each picks dark or light
 // letters by the surface that it lies on.
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "scenes/theme/Palette.h"
@@ -62,6 +65,31 @@ Text& Right(Text& text);
 
 /// For words from outside the game, whose tags must not be obeyed.
 Text& Verbatim(Text& text);
+
+/// Shows labels of one kind at one size: the largest at which each of them fits. A language that is long in one of
+/// them shrinks them all alike, rather than leaving one smaller than its neighbours. Hidden labels have no say.
+class EvenType : public Behaviour<EvenType> {
+public:
+    /// Each label keeps the size that it has now as its largest.
+    EvenType& Add(Text& label);
+
+private:
+    struct Member {
+        Ref<Text> text;
+        int largest = 0;
+        /// What the size was last reckoned for.
+        std::string words;
+        Vector2 box;
+        bool shown = false;
+    };
+
+    void OnLateFrame() override;
+
+    std::vector<Member> members_;
+};
+
+/// Gives the labels one size, with a new `EvenType` on the first one's object.
+void ShowAlike(std::initializer_list<std::reference_wrapper<Text>> labels);
 
 /// Colours a text or a white picture.
 template <class T>

@@ -13,12 +13,40 @@ const Vector2 kRibbonSize{760, 170};
 /// The ribbon's face, without its tails.
 constexpr Insets kRibbonFace{96, 48, 96, 8};
 constexpr float kBareVeilAlpha = 0.9f;
+/// Over another window, which must not be read through the window on top.
+constexpr float kStackedVeilAlpha = 0.99f;
 constexpr Color kRibbonOutline = Color::Rgb(0x8E0F4A);
 
 constexpr float kPageMargin = (Screen::kWidth - kPageBodyWidth) / 2;
 constexpr float kHeaderHeight = 176;
 /// Free at both ends of the header, so that the title stays in the middle.
 constexpr float kHeaderButtonRoom = 190;
+
+/// Deepens a popup's veil while another window lies open beneath it, so that only the topmost one can be read.
+class Veil : public Behaviour<Veil> {
+public:
+    explicit Veil(float alpha) : alpha_(alpha) {}
+
+private:
+    void OnLateFrame() override {
+        Image& veil = *object().Get<Image>();
+        veil.SetColor(veil.color().WithAlpha(WindowBeneath() ? kStackedVeilAlpha : alpha_));
+    }
+
+    /// Windows are siblings, and the later lie above the earlier. Those of this theme animate, unlike the screens.
+    bool WindowBeneath() const {
+        const Object& window = *object().parent();
+        const Ref<Object> shelf = window.parent();
+        if (!shelf) return false;
+        for (const Object* other : shelf->children()) {
+            if (other == &window) return false;
+            if (other->active() && other->Get<UIPopAnimate>()) return true;
+        }
+        return false;
+    }
+
+    float alpha_;
+};
 
 UIPopAnimate& AddPop(Object& root, Object& content, UIPopAnimate::ANIMATE_STATE motion, float strength) {
     root.Add<CanvasGroup>();
@@ -55,7 +83,8 @@ WindowParts Furnish(Object& root, Object& sheet, UIPopAnimate& pop, const Window
 
 WindowParts Popup(Node parent, std::string name, const Words& title, const WindowLook& look) {
     Object& root = Layer(parent, std::move(name));
-    Tint(Dim(root), look.bare ? kDim.WithAlpha(kBareVeilAlpha) : kDim);
+    const float veilAlpha = look.bare ? kBareVeilAlpha : kDim.a;
+    Tint(Dim(root), kDim.WithAlpha(veilAlpha)).object().Add<Veil>(veilAlpha);
     Object& panel = PinCenter(Width(Column(root, "panel", {.gap = 30, .padding = kPanelPadding}), kPanelWidth));
     panel.Add<Backing>(!look.bare);
     if (!look.bare) Frame(panel, "frames/panel");

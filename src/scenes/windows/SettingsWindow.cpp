@@ -15,15 +15,20 @@ void BuildSettingsWindow(Object& shelf) {
     window.pop = popup.pop;
 
     Object& switches = Inset(popup.body, "switches");
-    window.scMusic = Switch(SettingRow(switches, "music", "music", "music"), "scMusic");
+    Object& music = SettingRow(switches, "music", "music", "music");
+    window.scMusic = Switch(music, "scMusic");
     Divider(switches);
-    window.scSound = Switch(SettingRow(switches, "sound", "sound", "sound"), "scSound");
+    Object& sound = SettingRow(switches, "sound", "sound", "sound");
+    window.scSound = Switch(sound, "scSound");
     Divider(switches);
-    window.scShake = Switch(SettingRow(switches, "vibration", "vibration", "vibration"), "scShake");
+    Object& vibration = SettingRow(switches, "vibration", "vibration", "vibration");
+    window.scShake = Switch(vibration, "scShake");
 
     Object& language = SettingRow(Inset(popup.body, "languages"), "language", "globe", "language");
     window.dropdown = Width(Chooser(language, "dropdown"), 410);
     window.dropdown->onValueChanged.Bind(window, &UIUserSetting::OnChanged);
+    // The chooser leaves its row's name the least room.
+    ShowAlike({LabelOf(music), LabelOf(sound), LabelOf(vibration), LabelOf(language)});
 
     Object& legal = Column(popup.footer, "legal", {.gap = 0});
     LinkButton(legal, "privacyBtn", "privacy_policy");

@@ -12,6 +12,8 @@ namespace app {
 class GameFixture : public testing::Test {
 protected:
     static constexpr const char* kDebug = R"({"DNAdConfig": {"Debug": true}})";
+    /// A text that shows through veils by no more than this share cannot be read.
+    static constexpr float kPastReading = 0.02f;
 
     /// Fails the test if the frame loop has caught an error.
     ~GameFixture() override;
@@ -33,8 +35,11 @@ protected:
     /// Both throw if the path names nothing.
     static Object& At(std::string_view path);
     static std::string TextAt(std::string_view path) { return TextOf(At(path)); }
-    /// What is wrong with the texts on the screen: cut, overflowing, with a missing glyph, or a key without words.
+    /// What is wrong with the texts on the screen: cut, overflowing, with a missing glyph, a key without words, or
+    /// partly under a control that they are no part of.
     static std::vector<std::string> TextFaults();
+    /// The texts of a window that can be read through the veils drawn over them.
+    static std::vector<std::string> ReadableTextsIn(std::string_view window);
 
     Driver& driver() { return playtest->driver(); }
     int TimesPlayed(std::string_view sound);

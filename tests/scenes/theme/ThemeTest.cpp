@@ -80,6 +80,33 @@ TEST_F(ThemeTest, LongWordsAndLongListsPushNothingOffAPage) {
     }
 }
 
+TEST_F(ThemeTest, LabelsOfOneKindShrinkTogetherAndGrowBackTogether) {
+    const WindowParts popup = Popup(shelf, "Window", {});
+    Object& buttons = Row(popup.footer, "buttons");
+    ShowAlike({LabelOf(SecondaryButton(buttons, "btnShort", Plain("OK"), kMediumButton)),
+               LabelOf(PrimaryButton(buttons, "btnLong", Plain("Go"), kMediumButton))});
+    Object& window = Open(popup);
+    Text& shortLabel = LabelOf(window.FindBelow("btnShort"));
+    Text& longLabel = LabelOf(window.FindBelow("btnLong"));
+    const float fullSize = shortLabel.layout().fontSize();
+    const auto sizes = [&] { return std::pair(shortLabel.layout().fontSize(), longLabel.layout().fontSize()); };
+
+    longLabel.SetText("Keep on playing");
+    RunFrames(2);
+    EXPECT_LT(longLabel.layout().fontSize(), fullSize);
+    EXPECT_FALSE(longLabel.Overflows());
+    EXPECT_EQ(sizes(), std::pair(longLabel.layout().fontSize(), longLabel.layout().fontSize()));
+
+    longLabel.object().parent()->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(shortLabel.layout().fontSize(), fullSize);
+
+    longLabel.object().parent()->SetActive(true);
+    longLabel.SetText("On");
+    RunFrames(2);
+    EXPECT_EQ(sizes(), std::pair(fullSize, fullSize));
+}
+
 TEST_F(ThemeTest, TheMoneyNoticeShowsOnlyWithTheLocalServerAndFitsInEveryLanguage) {
     EXPECT_FALSE(NoRealMoneyNotice(canvas).active());
 
