@@ -1,10 +1,13 @@
 // Tour is the dearest frame of each leg of a first game, in milliseconds, and the most draw calls of any frame.
 // Resting is a frame of the whole game with a pile asleep, and counts those of them that allocate: none should, not
-// even those in which the treasure box sets out on a flight.
+// even those in which the treasure box sets out on a flight, or the preference store syncs the last write to disk.
 // Frame/N is one whole frame of the game, short of the rasteriser, with N soft balls piled up and kept awake.
 // BarePhysics/N is one step of the same pile on the physics library alone: the game's own world, with nothing of the
 // engine's work around the step. FreshPhysics/N steps a copy of that pile in a world of its own, whose memory is laid
 // out afresh: what it saves over BarePhysics is what a world that has lived through games loses to scattered memory.
+#include <chrono>
+#include <thread>
+
 #include <benchmark/benchmark.h>
 
 #include "app/bench/BareWorld.h"
@@ -15,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Drawing.h"
+#include "engine/store/Preferences.h"
 
 namespace app {
 namespace {
@@ -24,6 +28,8 @@ constexpr int kFrames = 600;
 /// Each world settles by itself: a copy of a settled one would have its contacts in a tidier order than any game has.
 constexpr int kSettlingFrames = 300;
 constexpr int kRestingBalls = 25;
+/// A little more than the time in which the preference store syncs a write.
+constexpr std::chrono::duration<double> kUpkeepSeconds{2.5};
 
 template <class Step>
 void SettleAndMeasure(benchmark::State& state, Step step) {
@@ -43,8 +49,15 @@ void Resting(benchmark::State& state, Driver* game) {
     PileUp(*game, kRestingBalls);
     FrameMeter meter(*game);
     LetPileSleep(*game);
+    // The store syncs a write to disk some seconds of real time later, when a game at rest shows the board. The frames
+    // are spread over that time, so that the sync of this last write is among them.
+    Preferences::SetInt("bench.rested", Preferences::GetInt("bench.rested") + 1);
+    const auto pace = kUpkeepSeconds / static_cast<double>(state.max_iterations);
     meter.TakeAllocatingFrames();
-    for ([[maybe_unused]] auto frame : state) game->Step();
+    for ([[maybe_unused]] auto frame : state) {
+        game->Step();
+        std::this_thread::sleep_for(pace);
+    }
     state.counters["allocatingFrames"] = meter.TakeAllocatingFrames();
 }
 

@@ -1,9 +1,12 @@
 #include "engine/store/Preferences.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
-#include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Lasting.h"
@@ -15,6 +18,63 @@ namespace {
 
 /// In real time, since it paces the disk and not the game.
 constexpr std::chrono::seconds kUpkeepInterval{2};
+
+/// Syncs the file against a power cut on a thread of its own, which lives as long as the store's folder: a sync that is
+/// asked for long after a write, in a frame at rest, costs that frame no allocation.
+class Syncer {
+public:
+    Syncer() : thread_([this] { Run(); }) {}
+    Syncer(const Syncer&) = delete;
+    Syncer& operator=(const Syncer&) = delete;
+    /// Finishes a sync that was asked for.
+    ~Syncer() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    /// Whether a sync is asked for or under way.
+    bool busy() {
+        const std::scoped_lock lock(mutex_);
+        return asked_ || syncing_;
+    }
+    /// Only while it is not `busy`.
+    void Sync(const std::filesystem::path& path) {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (path_.native() != path.native()) path_ = path;
+            asked_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return asked_ || stopping_; });
+            if (!asked_) return;
+            asked_ = false;
+            syncing_ = true;
+            lock.unlock();
+            // The path changes only while no sync is asked for or under way.
+            PreferenceFile::Sync(path_);
+            lock.lock();
+            syncing_ = false;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::filesystem::path path_;
+    bool asked_ = false;
+    bool syncing_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 class Store {
 public:
@@ -44,6 +104,7 @@ public:
         // A limit on the size of files must fail the write, as a full disk does, and not end the process.
         std::signal(SIGXFSZ, SIG_IGN);
         path_ = folder / Preferences::kFileName;
+        syncer_ = std::make_unique<Syncer>();
         Flush();
         if (!file_) Adopt(PreferenceFile::Peek(path_));
     }
@@ -79,10 +140,10 @@ public:
         const auto now = std::chrono::steady_clock::now();
         if (now < nextUpkeep_) return;
         nextUpkeep_ = now + kUpkeepInterval;
-        const bool syncing = sync_.valid() && sync_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        const bool syncing = syncer_->busy();
         if (!Flush() || syncing) return;
         unsynced_ = false;
-        sync_ = std::async(std::launch::async, PreferenceFile::Sync, path_);
+        syncer_->Sync(path_);
     }
 
 private:
@@ -119,7 +180,7 @@ private:
     bool told_ = false;
     bool unsynced_ = false;
     std::chrono::steady_clock::time_point nextUpkeep_;
-    std::future<void> sync_;
+    std::unique_ptr<Syncer> syncer_;
 };
 
 Store& store() {
