@@ -115,8 +115,11 @@ Task<std::string> HttpRequest::Exchange(Call call) {
         Log::Error("{} is not sent: there is no access token", call.path);
         co_return std::string(Http::kFailure);
     }
-    if (call.body)
-        call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false, call.logged && !HoldsSecret(*call.body));
+    if (call.body) {
+        // Judging a body costs a parse, which a log that is off need not pay for.
+        const bool shown = call.logged && Log::enabled() && !HoldsSecret(*call.body);
+        call.body = DeviceInfo::AesEncrypt(*call.body, aesKey(), false, shown);
+    }
     const std::string address = baseUrl() + call.path + urlBase();
     Http::Manner manner{.once = call.once};
     manner.mayLog = [this, logged = call.logged](std::string_view answer) {
