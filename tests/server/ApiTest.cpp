@@ -166,6 +166,17 @@ TEST_F(Api, AnUnreadableAnswerIsLoggedWithItsPath) {
     EXPECT_THAT(log.lines(), Contains(testing::ContainsRegex("/withdrawal/info cannot be read.*data.udCoin")));
 }
 
+TEST_F(Api, AnAnswerThatDoesNotDecryptIsJudgedByItsOwnText) {
+    const LogCapture log;
+    remote.On("/withdrawal/info", Answer{.body = R"({"code":"2000","data":{"accessToken":"plain-token"}})"});
+    remote.On("/withdrawal/record", Answer{.body = R"({"code":"2000","msg":"plainly harmless"})"});
+    EXPECT_FALSE(Await(api.WithdrawalInfo()));
+    EXPECT_FALSE(Await(api.WithdrawalRecord({})));
+    ASSERT_TRUE(log.Contains("/withdrawal/info"));
+    EXPECT_FALSE(log.Contains("plain-token"));
+    EXPECT_TRUE(log.Contains("plainly harmless")) << "a plain answer without a secret is shown";
+}
+
 TEST_F(Api, ACallWaitsForATokenAsLongAsTheReLoginTakesAndNoLonger) {
     Web::AddLatency([] { return 130.0; });
     manager->ResetLogin();

@@ -127,7 +127,8 @@ Task<std::string> HttpRequest::Exchange(Call call) {
         try {
             return !HoldsSecret(DeviceInfo::AesDecrypt(answer, aesKey()));
         } catch (const CryptoError&) {
-            return true;  // The key does not open it, so neither can a reader of the log.
+            // A server may answer in plain text, which a reader of the log can read as well as this.
+            return !HoldsSecret(answer);
         }
     };
     const Task<std::string> exchange =
