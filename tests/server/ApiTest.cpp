@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
@@ -150,6 +151,56 @@ TEST_F(Api, ForTheCashScreensABadAnswerIsNoAnswer) {
         EXPECT_FALSE(Await(api.GetChangeCountryList()) || Await(api.WithdrawalRecord({})));
         EXPECT_EQ(Await(api.ChangeCountry({})).has_value(), lacksOnlyPayload);
         EXPECT_EQ(Await(api.Withdrawal({})).has_value(), lacksOnlyPayload);
+    }
+}
+
+TEST_F(Api, AnAmountThatTheGameCannotHoldMakesABadAnswer) {
+    // A claim's numbers come as texts, the others as numbers.
+    const struct {
+        const char* path;
+        const char* field;
+        bool text;
+    } fields[] = {{"/reward/imp", "udCoin", true},
+                  {"/reward/imp", "udAmount", true},
+                  {"/reward/imp", "rewardCoin", true},
+                  {"/reward/imp", "rewardAmount", true},
+                  {"/user/login", "udCoin", false},
+                  {"/user/login", "udAmount", false},
+                  {"/withdrawal/info", "udCoin", false},
+                  {"/withdrawal/info", "udAmount", false},
+                  {"/withdrawal/info", "udAvailableAmount", false},
+                  {"/withdrawal/info", "udPendingAmount", false},
+                  {"/withdrawal/info", "paymentProviders[0].items[0].amount", false},
+                  {"/withdrawal/info", "paymentProviders[0].items[0].coin", false},
+                  {"/withdrawal/record", "record[0].amount", false}};
+    const auto ask = [this](std::string_view path) {
+        if (path == "/reward/imp") return Await(api.Reward({})).has_value();
+        if (path == "/user/login") return Await(api.Login()).has_value();
+        if (path == "/withdrawal/info") return Await(api.WithdrawalInfo()).has_value();
+        return Await(api.WithdrawalRecord({})).has_value();
+    };
+    const auto payload = [](std::string_view field, const std::string& value) {
+        if (field.starts_with("paymentProviders")) {
+            const std::string name(field.substr(field.rfind('.') + 1));
+            return fmt::format(R"({{"paymentProviders":[{{"items":[{{"{}":{}}}]}}]}})", name, value);
+        }
+        if (field.starts_with("record")) return fmt::format(R"({{"record":[{{"amount":{}}}]}})", value);
+        return fmt::format(R"({{"accessToken":"t","{}":{}}})", field, value);
+    };
+    for (const auto& [path, field, text] : fields) {
+        for (const std::string value : {"-500", "-0.1", "16777218", "1e30", "1e39"}) {
+            if (!text && value == "1e39" && std::string_view(field).ends_with("oin")) continue;
+            SCOPED_TRACE(fmt::format("{} {} {}", path, field, value));
+            remote.On(path, Good(payload(field, text ? '"' + value + '"' : value)));
+            const LogCapture log;
+            EXPECT_FALSE(ask(path));
+            EXPECT_TRUE(log.Contains(fmt::format("data.{}", field)));
+        }
+        for (const std::string value : {"0", "16777216"}) {
+            SCOPED_TRACE(fmt::format("{} {} {}", path, field, value));
+            remote.On(path, Good(payload(field, text ? '"' + value + '"' : value)));
+            EXPECT_TRUE(ask(path)) << "the bounds themselves are amounts";
+        }
     }
 }
 
