@@ -74,7 +74,7 @@ TEST_F(Api, EachOperationHasItsMethodPathAndBody) {
     EXPECT_TRUE(Await(api.GetChangeCountryList()));
     EXPECT_TRUE(Await(api.ChangeCountry({"ID"})));
     EXPECT_TRUE(Await(api.Reward({.ecpm = 12.3F})));
-    EXPECT_TRUE(Await(api.Withdrawal({.accountNo = "9"})));
+    EXPECT_TRUE(Await(api.Withdrawal({.accountNo = "9"})).answer);
     EXPECT_TRUE(Await(api.WithdrawalRecord({.status = 2})));
     EXPECT_TRUE(Await(api.WithdrawalInfo()));
     EXPECT_TRUE(Await(HttpRequest::I().WithdrawalOrderQuery({4})));
@@ -116,6 +116,36 @@ TEST_F(Api, ARequestIsAttemptedFourTimesAndNoMore) {
     EXPECT_THAT(log.lines(), Contains(HasSubstr("request timeOut")).Times(2));
 }
 
+TEST_F(Api, AWithdrawalThatReachedTheServerWithoutAWholeAnswerIsOfUnknownOutcomeAndNotSentAgain) {
+    // So that a server which keeps quiet costs a moment, not the quarter of a minute of a real time-out.
+    Web::FinishEachFrame(0.2);
+    const auto cut = [](Answer answer) {
+        answer.manner = Answer::Manner::Cut;
+        return answer;
+    };
+    const struct {
+        const char* what;
+        Answer answer;
+        bool unknown;
+    } cases[] = {{"a hang-up after the request", {.manner = Answer::Manner::HangUp}, true},
+                 {"a reset", {.manner = Answer::Manner::Reset}, true},
+                 {"an answer cut short", cut(Good("{}")), true},
+                 {"an answer later than the time-out", {.manner = Answer::Manner::Silent}, true},
+                 {"an error status", {.status = 502}, false},
+                 {"a refusal", Refusal("5000"), false}};
+    for (const auto& [what, answer, unknown] : cases) {
+        SCOPED_TRACE(what);
+        remote.On("/withdrawal/obtain", answer);
+        const std::size_t before = remote.requests("/withdrawal/obtain").size();
+        const auto outcome = Await(api.Withdrawal({}));
+        EXPECT_EQ(outcome.unknown, unknown);
+        EXPECT_EQ(outcome.answer.has_value(), what == std::string_view("a refusal"));
+        EXPECT_EQ(remote.requests("/withdrawal/obtain").size() - before, 1);
+    }
+    ServerSettings::Current().baseUrl = "http://127.0.0.1:1";
+    EXPECT_FALSE(Await(api.Withdrawal({})).unknown) << "a request that reached no server";
+}
+
 TEST_F(Api, TheTokenIsNeverSentInTheClearOrWithALineBreak) {
     const LogCapture log;
     account.SetAccessToken("a\nb");
@@ -150,7 +180,7 @@ TEST_F(Api, ForTheCashScreensABadAnswerIsNoAnswer) {
         const bool lacksOnlyPayload = &answer == &answers.back();
         EXPECT_FALSE(Await(api.GetChangeCountryList()) || Await(api.WithdrawalRecord({})));
         EXPECT_EQ(Await(api.ChangeCountry({})).has_value(), lacksOnlyPayload);
-        EXPECT_EQ(Await(api.Withdrawal({})).has_value(), lacksOnlyPayload);
+        EXPECT_EQ(Await(api.Withdrawal({})).answer.has_value(), lacksOnlyPayload);
     }
 }
 
@@ -267,7 +297,7 @@ TEST_F(Api, TheOfflineStubAnswersAFrameLater) {
     EXPECT_THAT(Await(stub.GetChangeCountryList())->data->detail, SizeIs(3));
     EXPECT_EQ(Await(stub.ChangeCountry({}))->notice.msg, "成功");
     EXPECT_EQ(Await(stub.Reward({}))->data->rewardCoin, "100");
-    EXPECT_EQ(Await(stub.Withdrawal({}))->code, "2000");
+    EXPECT_EQ(Await(stub.Withdrawal({})).answer->code, "2000");
     EXPECT_EQ(Await(stub.WithdrawalRecord({}))->data->record.at(2).commissionCoin, 1);
     EXPECT_EQ(Await(stub.Strategy({}))->data->earningSwitch, 1);
     EXPECT_THROW(stub.IpInfo(), NotImplementedError);
