@@ -68,6 +68,22 @@ TEST_F(CashOut, ARefusedAnswerShowsOnlyItsNoticeAndTheNextTapTriesAgain) {
     OpenCashOut();
 }
 
+TEST_F(CashOut, ABalanceThatCannotBeRealIsRefusedAndTheBalancesStay) {
+    LaunchOnScript();
+    const auto balances = [] {
+        return std::pair(DNDataManager::Instance().udCoin(), DNDataManager::Instance().udAmount());
+    };
+    const auto before = balances();
+    info.udAmount = -0.6f;
+    Serve();
+    Play("tap RpInfoRoot/btnWithdraw; wait 1");
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIGameMain"));
+    EXPECT_EQ(balances(), before);
+    info.udAmount = 10.5f;
+    OpenCashOut();
+    Play("expect UIRBWithdrawCash/rnBalanceMoney BRL 10.5");
+}
+
 TEST_F(CashOut, EachRefusalShowsItsToastAndSendsNothing) {
     items()[0].remainTimes = -1;
     OpenCashOut();

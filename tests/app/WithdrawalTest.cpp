@@ -188,9 +188,7 @@ TEST_F(AccountForm, APressSendsOneWithdrawalAndRepeatsOnlyWhatNeverReachedTheSer
         Script::Answer answer;
         std::size_t received;
         std::size_t attempts;
-    } cases[] = {{"a bad gateway", {.status = 502}, 1, 1},
-                 {"a time-out", {.manner = Script::Answer::Manner::Silent}, 1, 1},
-                 {"a refused connection", {}, 0, 4}};
+    } cases[] = {{"a bad gateway", {.status = 502}, 1, 1}, {"a refused connection", {}, 0, 4}};
     for (const auto& [failure, answer, received, attempts] : cases) {
         SCOPED_TRACE(failure);
         remote.On(kObtainPath, answer);
@@ -208,6 +206,61 @@ TEST_F(AccountForm, APressSendsOneWithdrawalAndRepeatsOnlyWhatNeverReachedTheSer
                   attempts);
         EXPECT_EQ(OpenWindows().back(), "UIRBWithdraw");
     }
+}
+
+TEST_F(AccountForm, AWithdrawalLeftUnansweredShowsWhatTheServerThenHoldsAndIsNeverSentAgain) {
+    using Manner = Script::Answer::Manner;
+    OpenAndFillIn();
+    Web::FinishEachFrame(0.2);
+    // The server takes the first amount, 1000 coins, and then fails to say so.
+    std::atomic<bool> paid = false;
+    WithdrawalInfoData after = info;
+    after.udCoin -= 1000;
+    after.udAmount -= 1;
+    WithdrawalRecordListData record{{{{1, WithdrawalRecordRequestData::kUnderReview, 1000, "BRL", 0, 0, 0, "BR", 1}}}};
+    remote.On(kInfoPath, [&](const auto&) { return Script::Good(ToJson(paid ? after : info)); });
+    remote.On(kRecordPath, [&](const auto&) { return Script::Good(paid ? ToJson(record) : R"({"record":[]})"); });
+    const auto takeAndThen = [&](Manner manner) {
+        remote.On(kObtainPath, [&paid, manner](const auto&) {
+            paid = true;
+            Script::Answer answer = Script::Good(R"({"udCoin":9500})");
+            answer.manner = manner;
+            return answer;
+        });
+    };
+    std::size_t sent = 0;
+    for (const auto& [what, manner] : {std::pair("a hang-up after the request", Manner::HangUp),
+                                       {"an answer later than the time-out", Manner::Silent},
+                                       {"a reset", Manner::Reset},
+                                       {"an answer cut short", Manner::Cut}}) {
+        SCOPED_TRACE(what);
+        paid = false;
+        takeAndThen(manner);
+        EXPECT_THAT(ToastsOf("tap btnSend; wait 0.5"), ElementsAre(I18N::GetValue("withdrawal_unknown")));
+        EXPECT_EQ(Posted(kObtainPath).size(), ++sent);
+        Play("until UIWithdrawRecord; expect recordList/content/0/money 1000 = 1");
+        Play("expect UIRBWithdraw/rnBalanceMoney BRL 9.5; expect UIRBWithdraw/rnBalanceCoin 9500");
+        Play("expect UIRBWithdrawCash/rnBalanceMoney BRL 9.5; expect RpInfoRoot/txtFRB 9500");
+        EXPECT_EQ(DNDataManager::Instance().udCoin(), 9500);
+        Play("tap UIWithdrawRecord/btnClose; gone UIWithdrawRecord");
+        EXPECT_EQ(OpenWindows().back(), "UIRBWithdraw");
+        info = after;
+    }
+
+    // Until the balances have come, a press asks for them again and sends nothing.
+    paid = false;
+    takeAndThen(Manner::HangUp);
+    remote.On(kInfoPath, {Script::Refusal("5000", "Busy"), Script::Good(ToJson(after))});
+    EXPECT_THAT(ToastsOf("tap btnSend; wait 0.5"), ElementsAre(I18N::GetValue("withdrawal_unknown"), "Busy"));
+    EXPECT_EQ(Posted(kObtainPath).size(), ++sent);
+    Play("tap UIWithdrawRecord/btnClose; gone UIWithdrawRecord; expect UIRBWithdraw/rnBalanceCoin 9500");
+    const std::size_t asked = remote.requests(kInfoPath).size();
+    Play("tap btnSend; wait 0.5; until UIWithdrawRecord; tap UIWithdrawRecord/btnClose; gone UIWithdrawRecord");
+    EXPECT_EQ(Posted(kObtainPath).size(), sent);
+    EXPECT_EQ(remote.requests(kInfoPath).size(), asked + 1);
+    remote.On(kObtainPath, Script::Refusal("5000"));
+    EXPECT_THAT(ToastsOf("tap btnSend"), ElementsAre("Withdrawal fail")) << "the next press sends again";
+    EXPECT_EQ(Posted(kObtainPath).size(), ++sent);
 }
 
 TEST_F(AccountForm, WithEarningOffItWaitsAndSendsNothing) {

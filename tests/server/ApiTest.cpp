@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
@@ -73,7 +74,7 @@ TEST_F(Api, EachOperationHasItsMethodPathAndBody) {
     EXPECT_TRUE(Await(api.GetChangeCountryList()));
     EXPECT_TRUE(Await(api.ChangeCountry({"ID"})));
     EXPECT_TRUE(Await(api.Reward({.ecpm = 12.3F})));
-    EXPECT_TRUE(Await(api.Withdrawal({.accountNo = "9"})));
+    EXPECT_TRUE(Await(api.Withdrawal({.accountNo = "9"})).answer);
     EXPECT_TRUE(Await(api.WithdrawalRecord({.status = 2})));
     EXPECT_TRUE(Await(api.WithdrawalInfo()));
     EXPECT_TRUE(Await(HttpRequest::I().WithdrawalOrderQuery({4})));
@@ -115,6 +116,36 @@ TEST_F(Api, ARequestIsAttemptedFourTimesAndNoMore) {
     EXPECT_THAT(log.lines(), Contains(HasSubstr("request timeOut")).Times(2));
 }
 
+TEST_F(Api, AWithdrawalThatReachedTheServerWithoutAWholeAnswerIsOfUnknownOutcomeAndNotSentAgain) {
+    // So that a server which keeps quiet costs a moment, not the quarter of a minute of a real time-out.
+    Web::FinishEachFrame(0.2);
+    const auto cut = [](Answer answer) {
+        answer.manner = Answer::Manner::Cut;
+        return answer;
+    };
+    const struct {
+        const char* what;
+        Answer answer;
+        bool unknown;
+    } cases[] = {{"a hang-up after the request", {.manner = Answer::Manner::HangUp}, true},
+                 {"a reset", {.manner = Answer::Manner::Reset}, true},
+                 {"an answer cut short", cut(Good("{}")), true},
+                 {"an answer later than the time-out", {.manner = Answer::Manner::Silent}, true},
+                 {"an error status", {.status = 502}, false},
+                 {"a refusal", Refusal("5000"), false}};
+    for (const auto& [what, answer, unknown] : cases) {
+        SCOPED_TRACE(what);
+        remote.On("/withdrawal/obtain", answer);
+        const std::size_t before = remote.requests("/withdrawal/obtain").size();
+        const auto outcome = Await(api.Withdrawal({}));
+        EXPECT_EQ(outcome.unknown, unknown);
+        EXPECT_EQ(outcome.answer.has_value(), what == std::string_view("a refusal"));
+        EXPECT_EQ(remote.requests("/withdrawal/obtain").size() - before, 1);
+    }
+    ServerSettings::Current().baseUrl = "http://127.0.0.1:1";
+    EXPECT_FALSE(Await(api.Withdrawal({})).unknown) << "a request that reached no server";
+}
+
 TEST_F(Api, TheTokenIsNeverSentInTheClearOrWithALineBreak) {
     const LogCapture log;
     account.SetAccessToken("a\nb");
@@ -149,7 +180,57 @@ TEST_F(Api, ForTheCashScreensABadAnswerIsNoAnswer) {
         const bool lacksOnlyPayload = &answer == &answers.back();
         EXPECT_FALSE(Await(api.GetChangeCountryList()) || Await(api.WithdrawalRecord({})));
         EXPECT_EQ(Await(api.ChangeCountry({})).has_value(), lacksOnlyPayload);
-        EXPECT_EQ(Await(api.Withdrawal({})).has_value(), lacksOnlyPayload);
+        EXPECT_EQ(Await(api.Withdrawal({})).answer.has_value(), lacksOnlyPayload);
+    }
+}
+
+TEST_F(Api, AnAmountThatTheGameCannotHoldMakesABadAnswer) {
+    // A claim's numbers come as texts, the others as numbers.
+    const struct {
+        const char* path;
+        const char* field;
+        bool text;
+    } fields[] = {{"/reward/imp", "udCoin", true},
+                  {"/reward/imp", "udAmount", true},
+                  {"/reward/imp", "rewardCoin", true},
+                  {"/reward/imp", "rewardAmount", true},
+                  {"/user/login", "udCoin", false},
+                  {"/user/login", "udAmount", false},
+                  {"/withdrawal/info", "udCoin", false},
+                  {"/withdrawal/info", "udAmount", false},
+                  {"/withdrawal/info", "udAvailableAmount", false},
+                  {"/withdrawal/info", "udPendingAmount", false},
+                  {"/withdrawal/info", "paymentProviders[0].items[0].amount", false},
+                  {"/withdrawal/info", "paymentProviders[0].items[0].coin", false},
+                  {"/withdrawal/record", "record[0].amount", false}};
+    const auto ask = [this](std::string_view path) {
+        if (path == "/reward/imp") return Await(api.Reward({})).has_value();
+        if (path == "/user/login") return Await(api.Login()).has_value();
+        if (path == "/withdrawal/info") return Await(api.WithdrawalInfo()).has_value();
+        return Await(api.WithdrawalRecord({})).has_value();
+    };
+    const auto payload = [](std::string_view field, const std::string& value) {
+        if (field.starts_with("paymentProviders")) {
+            const std::string name(field.substr(field.rfind('.') + 1));
+            return fmt::format(R"({{"paymentProviders":[{{"items":[{{"{}":{}}}]}}]}})", name, value);
+        }
+        if (field.starts_with("record")) return fmt::format(R"({{"record":[{{"amount":{}}}]}})", value);
+        return fmt::format(R"({{"accessToken":"t","{}":{}}})", field, value);
+    };
+    for (const auto& [path, field, text] : fields) {
+        for (const std::string value : {"-500", "-0.1", "16777218", "1e30", "1e39"}) {
+            if (!text && value == "1e39" && std::string_view(field).ends_with("oin")) continue;
+            SCOPED_TRACE(fmt::format("{} {} {}", path, field, value));
+            remote.On(path, Good(payload(field, text ? '"' + value + '"' : value)));
+            const LogCapture log;
+            EXPECT_FALSE(ask(path));
+            EXPECT_TRUE(log.Contains(fmt::format("data.{}", field)));
+        }
+        for (const std::string value : {"0", "16777216"}) {
+            SCOPED_TRACE(fmt::format("{} {} {}", path, field, value));
+            remote.On(path, Good(payload(field, text ? '"' + value + '"' : value)));
+            EXPECT_TRUE(ask(path)) << "the bounds themselves are amounts";
+        }
     }
 }
 
@@ -164,6 +245,17 @@ TEST_F(Api, AnUnreadableAnswerIsLoggedWithItsPath) {
     remote.On("/withdrawal/info", Good(R"({"udCoin":"many"})"));
     EXPECT_FALSE(Await(api.WithdrawalInfo()));
     EXPECT_THAT(log.lines(), Contains(testing::ContainsRegex("/withdrawal/info cannot be read.*data.udCoin")));
+}
+
+TEST_F(Api, AnAnswerThatDoesNotDecryptIsJudgedByItsOwnText) {
+    const LogCapture log;
+    remote.On("/withdrawal/info", Answer{.body = R"({"code":"2000","data":{"accessToken":"plain-token"}})"});
+    remote.On("/withdrawal/record", Answer{.body = R"({"code":"2000","msg":"plainly harmless"})"});
+    EXPECT_FALSE(Await(api.WithdrawalInfo()));
+    EXPECT_FALSE(Await(api.WithdrawalRecord({})));
+    ASSERT_TRUE(log.Contains("/withdrawal/info"));
+    EXPECT_FALSE(log.Contains("plain-token"));
+    EXPECT_TRUE(log.Contains("plainly harmless")) << "a plain answer without a secret is shown";
 }
 
 TEST_F(Api, ACallWaitsForATokenAsLongAsTheReLoginTakesAndNoLonger) {
@@ -205,7 +297,7 @@ TEST_F(Api, TheOfflineStubAnswersAFrameLater) {
     EXPECT_THAT(Await(stub.GetChangeCountryList())->data->detail, SizeIs(3));
     EXPECT_EQ(Await(stub.ChangeCountry({}))->notice.msg, "成功");
     EXPECT_EQ(Await(stub.Reward({}))->data->rewardCoin, "100");
-    EXPECT_EQ(Await(stub.Withdrawal({}))->code, "2000");
+    EXPECT_EQ(Await(stub.Withdrawal({})).answer->code, "2000");
     EXPECT_EQ(Await(stub.WithdrawalRecord({}))->data->record.at(2).commissionCoin, 1);
     EXPECT_EQ(Await(stub.Strategy({}))->data->earningSwitch, 1);
     EXPECT_THROW(stub.IpInfo(), NotImplementedError);

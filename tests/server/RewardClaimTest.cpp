@@ -65,7 +65,9 @@ TEST_F(RewardClaim, WithEarningOffItOnlyAnswersYes) {
 
 TEST_F(RewardClaim, EveryFailureTellsWhoeverWaits) {
     std::vector<Answer> answers = BadAnswers();
-    answers.insert(answers.end(), {Answer{.status = 500}, Good(R"({"udCoin":1})"), Refusal("5000", "Too fast")});
+    answers.insert(answers.end(),
+                   {Answer{.status = 500}, Good(R"({"udCoin":1})"),
+                    Good(R"({"udCoin":"-500","udAmount":"-3.5","rewardAmount":"-0.1"})"), Refusal("5000", "Too fast")});
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.body.substr(0, 80));
         remote.On("/reward/imp", answer);

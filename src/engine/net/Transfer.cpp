@@ -108,6 +108,7 @@ void Transfer::EndHop(CURLcode result) {
     curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(handle_.get(), CURLINFO_REDIRECT_URL, &next);
     response_.status = static_cast<int>(status);
+    response_.whole = result == CURLE_OK;
 
     if (result == CURLE_WRITE_ERROR) return End("The answer is too large");
     if (result != CURLE_OK) return End(curl_easy_strerror(result));

@@ -33,6 +33,9 @@ struct WebResponse {
     std::string error;
     /// A connection to the server was made, so the request may have been carried out, however it ended.
     bool reached = false;
+    /// The answer came to its end, whatever its status. A request that reached the server without one may have been
+    /// carried out with nobody told.
+    bool whole = false;
 };
 
 /// HTTP without blocking a frame. Certificates are verified, and loopback addresses bypass any proxy.

@@ -76,16 +76,28 @@ PreferenceFile::PreferenceFile(const std::string& name, int flags, const char* f
 }
 
 PreferenceFile PreferenceFile::Open(const fs::path& path) {
-    const int created = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    // SQLite takes an empty file for a new store, and then drops the log beside it, which may hold the last writes.
+    // Opening never leaves an empty file behind, so one that is found has lost what it held.
+    std::error_code ignored;
+    if (fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) == 0) throw Error("The file is empty", true);
+    int created = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+    const bool isNew = created >= 0;
+    if (!isNew && errno == EEXIST) created = open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (created < 0) throw Error(std::strerror(errno), false);
     fchmod(created, kOwnerOnly);
     close(created);
     chmod(LogOf(path).c_str(), kOwnerOnly);
 
     PreferenceFile file(path.string(), SQLITE_OPEN_READWRITE, nullptr);
-    file.Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    try {
+        file.Execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    } catch (const Error&) {
+        // A full disk, for one, leaves a new file empty.
+        if (isNew) fs::remove(path, ignored);
+        throw;
+    }
     const Statement verdict = Prepare(file.database_.get(), "PRAGMA integrity_check(1)");
     Check(sqlite3_step(verdict.get()));
     if (TextAt(verdict, 0) != "ok") Check(SQLITE_CORRUPT);
@@ -98,6 +110,8 @@ PreferenceFile PreferenceFile::Open(const fs::path& path) {
 Preferences::Values PreferenceFile::Peek(const fs::path& path) {
     // A read-only file takes no lock. Without its log, SQLite would try to create one unless told that nothing changes.
     std::error_code ignored;
+    // An empty file holds nothing, and SQLite would drop the log beside it.
+    if (fs::file_size(path, ignored) == 0) return {};
     const char* options = fs::exists(LogOf(path), ignored) ? "" : "?immutable=1";
     try {
         return PreferenceFile(UriOf(path) + options, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "unix-none").Load();

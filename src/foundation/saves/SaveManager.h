@@ -26,14 +26,16 @@ public:
     void Load(std::string_view key, T& data) const {
         LoadFromJson(key, data, Preferences::GetText(StorageKey<T>(key)));
     }
-    /// As `Load`, but a text that cannot be read leaves `data` alone too. It is copied to its key followed by
-    /// `kUnreadableSuffix`, since the next save replaces it.
+    /// As `Load`, but a text that cannot be read, or a value that is no text, leaves `data` alone too. It is copied to
+    /// its key followed by `kUnreadableSuffix`, since the next save replaces it, and the player is told.
     template <class T>
     void LoadOrSetAside(std::string_view key, T& data) const {
+        const std::string storageKey = StorageKey<T>(key);
+        if (!HoldsTextOrNothing(storageKey)) return SetAside(storageKey);
         try {
             Load(key, data);
         } catch (const JsonError&) {
-            SetAside(StorageKey<T>(key));
+            SetAside(storageKey);
         }
     }
     static constexpr const char* kUnreadableSuffix = ".unreadable";
@@ -62,6 +64,7 @@ public:
     }
 
 private:
+    static bool HoldsTextOrNothing(const std::string& storageKey);
     static void SetAside(const std::string& storageKey);
 };
 

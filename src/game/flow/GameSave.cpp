@@ -1,5 +1,6 @@
 #include "game/flow/GameSave.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/events/GlobalEvent.h"
@@ -17,6 +18,11 @@ std::string KeyOf(E_PropType type) {
     return std::string("prop_") + kNames.at(static_cast<std::size_t>(type));
 }
 
+/// Summed wide, so that no offset can overflow.
+int Bounded(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, GameSave::kMostCount));
+}
+
 bool PropsAreInfinite() {
     return PropCtr::I && PropCtr::I->IsInfiniteProp;
 }
@@ -28,7 +34,11 @@ void GameSave::Save() {
 }
 
 void GameSave::Load() {
-    SaveManager::Instance().LoadOrSetAside(kKeyPrefix, Data());
+    SaveData& data = Data();
+    SaveManager::Instance().LoadOrSetAside(kKeyPrefix, data);
+    for (auto& [key, count] : data.propData) count = Bounded(count);
+    data.levelUpFruitCount = Bounded(data.levelUpFruitCount);
+    data.highScore = Bounded(data.highScore);
 }
 
 void GameSave::Init() {
@@ -40,7 +50,7 @@ std::int64_t GameSave::GetTimeStamp() {
 }
 
 void GameSave::SetLevelUpFruitCount(int count) {
-    _save.levelUpFruitCount = count;
+    _save.levelUpFruitCount = Bounded(count);
     _isDirty = true;
 }
 
@@ -51,7 +61,8 @@ void GameSave::SetHighScore(int score) {
 
 void GameSave::PropDirty(E_PropType type, int offsetNum, bool Refresh) {
     if (type == E_PropType::Other || (offsetNum < 0 && PropsAreInfinite())) return;
-    _save.propData[KeyOf(type)] += offsetNum;
+    int& count = _save.propData[KeyOf(type)];
+    count = Bounded(std::int64_t{count} + offsetNum);
     _isDirty = true;
     if (Refresh) GlobalEvent::Dispatcher(GlobalEvents::PropData_Dirty);
 }

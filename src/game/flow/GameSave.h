@@ -24,9 +24,14 @@ public:
         JSON_RECORD(SaveData, (), propData, levelUpFruitCount, highScore)
     };
 
+    /// Far beyond what play reaches, and far enough below the integer limit that a merge or a grant added to a count
+    /// cannot overflow it. Every count lies between 0 and this.
+    static constexpr int kMostCount = 1'000'000'000;
+
     static SaveData& Data() { return Instance()._save; }
     static void Save();
-    /// Without a readable stored record, the one in memory stays; an unreadable text is kept under a side key.
+    /// Without a readable stored record, the one in memory stays; an unreadable text is kept under a side key. The
+    /// counts read are bounded, as a save may have been damaged or changed by hand.
     static void Load();
     /// Deletes every preference, not only the game's.
     static void Init();
@@ -40,7 +45,8 @@ public:
     int HighScore() const { return _save.highScore; }
     void SetHighScore(int score);
 
-    /// Adds `offsetNum` to a count, and with `Refresh` tells the prop buttons. Infinite props are never used up.
+    /// Adds `offsetNum` to a count, within the bounds, and with `Refresh` tells the prop buttons. Infinite props are
+    /// never used up.
     void PropDirty(E_PropType type, int offsetNum, bool Refresh);
     /// The first reading of a kind makes its entry.
     int GetPropNumByType(E_PropType type);

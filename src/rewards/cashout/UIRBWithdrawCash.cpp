@@ -46,10 +46,12 @@ void UIRBWithdrawCash::Open(std::function<void()> func, std::function<void()> ac
 Task<> UIRBWithdrawCash::RefreshData() {
     DNGameManager::I->OpenLoading();
     const auto answer = co_await HttpHandleManager::I().WithdrawalInfo();
-    if (!DNGameManager::I->HandlePublicResponse(answer, true)) co_return;
+    if (DNGameManager::I->HandlePublicResponse(answer, true)) Show(*answer);
+}
 
-    uIWithdrawCashRootWithItems->RefreshBalance(*answer);
-    uIWithdrawCashRootWithItems->RefreshList(*answer, 0);
+void UIRBWithdrawCash::Show(const WithdrawalInfoResponseData& answer) {
+    uIWithdrawCashRootWithItems->RefreshBalance(answer);
+    uIWithdrawCashRootWithItems->RefreshList(answer, 0);
     if (action1) action1();
     if (std::exchange(isStartPopAnimate, false)) {
         object().SetActive(true);

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "rewards/Floor.h"
+#include "server/records/WithdrawalRecords.h"
 
 namespace rewards {
 
@@ -22,6 +23,8 @@ public:
     void Open(std::function<void()> func = {}, std::function<void()> action = {});
     /// After a bad answer the page stays as it is.
     Task<> RefreshData();
+    /// What a good answer brings.
+    void Show(const WithdrawalInfoResponseData& answer);
     void ChangeCountryRefresh() { RefreshData(); }
     void OnBtnClick(Ref<Object> trsTarget);
     void Close();

@@ -15,9 +15,11 @@
 #include "kit/popups/UIPopAnimate.h"
 #include "rewards/cashout/Cells.h"
 #include "rewards/cashout/ServerPicture.h"
+#include "rewards/cashout/UIRBWithdrawCash.h"
 #include "rewards/withdrawal/UIWithdrawRecord.h"
 #include "rewards/withdrawal/UIWithdrawSuccess.h"
 #include "server/DNEvents.h"
+#include "server/account/DNDataManager.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
 #include "server/manager/DNGameManager.h"
 #include "server/manager/Prompts.h"
@@ -46,6 +48,19 @@ void ShowWithHint(Object& input, const std::string& hint, const char* fallbackKe
 
 const std::string& TypedIn(const Object& input) {
     return input.Get<InputField>()->text();
+}
+
+/// The account takes the server's figures at once, so that the main screen is true before the page under the form
+/// closes, and whatever page is there.
+void TakeServerState(const WithdrawalInfoResponseData& info) {
+    const WithdrawalInfoData& data = info.data.value();
+    DNDataManager::Instance().SetUdCoin(data.udCoin);
+    DNDataManager::Instance().SetUdAmount(data.udAmount);
+    DNGameManager::I->currencyCode = data.currencyCode;
+    DNGameManager::I->countrycode = data.countryCode;
+    DNGameManager::I->withdrawalInfoResponseData = info;
+    GlobalEvent::Dispatcher(DNEvents::OnFreshWithdrawTips);
+    GlobalEvent::Dispatcher(DNEvents::OnFreshRealMoneyNum);
 }
 
 }  // namespace
@@ -146,6 +161,10 @@ bool UIRBWithdraw::CheckInputText() {
 void UIRBWithdraw::OnButtonClickWithdrawal() {
     // The overlay is no guard: any other answer closes it.
     if (sending_.running() || leaving_) return;
+    if (outcomeUnknown_) {
+        sending_ = LearnOutcome();
+        return;
+    }
     if (CheckInputText()) return UIRBTipsCtr::I->ShowMsg(I18N::GetValue("verify_your_account"));
     if (DrennicRPManager::Instance().EarningSwitch()) {
         sending_ = Withdrawal();
@@ -169,7 +188,14 @@ WithdrawalRequestData UIRBWithdraw::Request() const {
 Task<> UIRBWithdraw::Withdrawal() {
     const float dollars = static_cast<float>(paymentProviderItem.coin) / kCoinsPerDollar;
     DNGameManager::I->OpenLoading();
-    const auto answer = co_await HttpHandleManager::I().Withdrawal(Request());
+    const auto [answer, unknown] = co_await HttpHandleManager::I().Withdrawal(Request());
+    if (unknown) {
+        accountNoStr.clear();
+        documentId.clear();
+        documentType.clear();
+        outcomeUnknown_ = true;
+        co_return co_await LearnOutcome();
+    }
     const bool granted = DNGameManager::I->HandlePublicResponse(answer, true);
     if (granted) {
         UIRBTipsCtr::I->ShowMsg(I18N::GetValue("Withdrawal_successful"));
@@ -183,6 +209,24 @@ Task<> UIRBWithdraw::Withdrawal() {
     accountNoStr.clear();
     documentId.clear();
     documentType.clear();
+}
+
+Task<> UIRBWithdraw::LearnOutcome() {
+    UIRBTipsCtr::I->ShowMsg(I18N::GetValue("withdrawal_unknown"));
+    // A withdrawal that went through waits for review.
+    UIWithdrawRecord::Open(UIWithdrawRecord::kUnderReviewPage);
+    DNGameManager::I->OpenLoading();
+    const auto info = co_await HttpHandleManager::I().WithdrawalInfo();
+    if (!DNGameManager::I->HandlePublicResponse(info, true)) co_return;
+
+    outcomeUnknown_ = false;
+    TakeServerState(*info);
+    const WithdrawalInfoData& data = *info->data;
+    rnBalanceMoney->SetText(FormatText("{0} {1}", data.currencyCode, data.udAmount));
+    rnBalanceCoin->SetText(ToText(data.udCoin));
+    if (UIManager::Instance->IsWindowOpen<UIRBWithdrawCash>()) {
+        UIManager::Instance->GetWindow<UIRBWithdrawCash>(true)->Show(*info);
+    }
 }
 
 Task<> UIRBWithdraw::DelayTime() {

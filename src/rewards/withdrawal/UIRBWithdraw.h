@@ -51,9 +51,12 @@ public:
     /// Reads the inputs. True if one that is shown is empty.
     bool CheckInputText();
 
-    /// Does nothing while an earlier press is still being answered, or once the form is leaving.
+    /// Does nothing while an earlier press is still being answered, or once the form is leaving. While the outcome of
+    /// the last withdrawal is unknown, it asks the server again instead of sending.
     void OnButtonClickWithdrawal();
-    /// Sends what `CheckInputText` has read. The form stays open unless the server agrees.
+    /// Sends what `CheckInputText` has read. The form stays open unless the server agrees. A withdrawal that reached
+    /// the server with no whole answer may have been carried out: then the form says that the outcome is not known, and
+    /// shows what the server holds.
     Task<> Withdrawal();
     /// What happens instead while earning is off: a wait, and an error.
     Task<> DelayTime();
@@ -63,6 +66,9 @@ public:
 
 private:
     WithdrawalRequestData Request() const;
+    /// Loads the records and the balances that the server holds, and shows them here, under the form and on the main
+    /// screen. Until the balances have come, no withdrawal is sent.
+    Task<> LearnOutcome();
 
     PaymentProviders paymentProviders;
     PaymentProviderItem paymentProviderItem;
@@ -74,6 +80,7 @@ private:
 
     Task<> sending_;
     bool leaving_ = false;
+    bool outcomeUnknown_ = false;
 };
 
 }  // namespace rewards

@@ -12,13 +12,19 @@ namespace rewards {
 namespace {
 
 int StatusOf(int page) {
-    return page == 0 ? WithdrawalRecordRequestData::kUnderReview : page;
+    return page == UIWithdrawRecord::kUnderReviewPage ? WithdrawalRecordRequestData::kUnderReview : page;
 }
 
 }  // namespace
 
 void UIWithdrawRecord::Open() {
     UIManager::Instance->OpenWindow<UIWithdrawRecord>(false)->Init();
+}
+
+void UIWithdrawRecord::Open(int page) {
+    const Ref<UIWithdrawRecord> window = UIManager::Instance->OpenWindow<UIWithdrawRecord>(false);
+    window->curPage = page;
+    window->Init();
 }
 
 void UIWithdrawRecord::Wake() {

@@ -14,6 +14,9 @@ class UIWithdrawRecord : public Behaviour<UIWithdrawRecord> {
 public:
     /// Opens the window, which shows once the server has answered.
     static void Open();
+    /// The same, on the tab `page`.
+    static void Open(int page);
+    static constexpr int kUnderReviewPage = 0;
 
     /// Its object also carries a `UILayoutFill`. Each tab has a text "Txt" and a mark "line".
     Ref<UIGroupTab> groupTab;

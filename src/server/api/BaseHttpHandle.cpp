@@ -88,8 +88,8 @@ Reply<RewardResponseData> BaseHttpHandle::Reward(RewardRequestData /*data*/) {
         .udAmount = "1.23", .rewardAmount = "100.23", .udCoin = "1000", .rewardCoin = "100", .currencyCode = "IDR"});
 }
 
-Reply<WithdrawalResponseData> BaseHttpHandle::Withdrawal(WithdrawalRequestData /*data*/) {
-    return Canned<WithdrawalData>(std::nullopt);
+Task<Outcome<WithdrawalResponseData>> BaseHttpHandle::Withdrawal(WithdrawalRequestData /*data*/) {
+    co_return {.answer = co_await Canned<WithdrawalData>(std::nullopt)};
 }
 
 Reply<WithdrawalRecordResponseData> BaseHttpHandle::WithdrawalRecord(WithdrawalRecordRequestData /*data*/) {

@@ -13,7 +13,7 @@ public:
     Reply<ChangeCountryResponseListData> GetChangeCountryList() override;
     Reply<ChangeCountryResponseData> ChangeCountry(ChangeCountryRequestData data) override;
     Reply<RewardResponseData> Reward(RewardRequestData data) override;
-    Reply<WithdrawalResponseData> Withdrawal(WithdrawalRequestData data) override;
+    Task<Outcome<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData data) override;
     Reply<WithdrawalRecordResponseData> WithdrawalRecord(WithdrawalRecordRequestData data) override;
     /// One of two pages, at random.
     Reply<WithdrawalInfoResponseData> WithdrawalInfo() override;

@@ -54,7 +54,7 @@ Task<std::string> Http::Exchange(std::string address, std::optional<std::string>
         // Even a time-out or an error status may follow a request that the server has carried out.
         if (manner.once && response.reached) {
             Log::Info("{} is not sent again: the server may have carried it out", address);
-            break;
+            co_return std::string(response.whole ? kFailure : kUnanswered);
         }
     }
     co_return std::string(kFailure);

@@ -22,6 +22,9 @@ class Http {
 public:
     /// What an exchange answers when every attempt has failed.
     static constexpr std::string_view kFailure = "-1";
+    /// What an exchange that must not be carried out twice answers when it reached the server but no whole answer came
+    /// back, so that the server may have carried it out. An answer that is literally this is taken as such.
+    static constexpr std::string_view kUnanswered = "-2";
 
     using Manner = ExchangeManner;
 

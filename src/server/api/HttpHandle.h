@@ -15,7 +15,9 @@ public:
         return client().ChangeCountry(data);
     }
     Reply<RewardResponseData> Reward(RewardRequestData data) override { return client().Reward(data); }
-    Reply<WithdrawalResponseData> Withdrawal(WithdrawalRequestData data) override { return client().Withdrawal(data); }
+    Task<Outcome<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData data) override {
+        return client().Withdrawal(data);
+    }
     Reply<WithdrawalRecordResponseData> WithdrawalRecord(WithdrawalRecordRequestData data) override {
         return client().WithdrawalRecord(data);
     }

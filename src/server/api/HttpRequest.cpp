@@ -127,7 +127,8 @@ Task<std::string> HttpRequest::Exchange(Call call) {
         try {
             return !HoldsSecret(DeviceInfo::AesDecrypt(answer, aesKey()));
         } catch (const CryptoError&) {
-            return true;  // The key does not open it, so neither can a reader of the log.
+            // A server may answer in plain text, which a reader of the log can read as well as this.
+            return !HoldsSecret(answer);
         }
     };
     const Task<std::string> exchange =
@@ -215,11 +216,14 @@ Reply<RewardResponseData> HttpRequest::Reward(const RewardRequestData& data,
     return Ask({.path = "/reward/imp", .body = ToJson(data)}, std::move(returnData));
 }
 
-Reply<WithdrawalResponseData> HttpRequest::Withdrawal(const WithdrawalRequestData& data,
-                                                      std::optional<WithdrawalResponseData> returnData) {
+Task<Outcome<WithdrawalResponseData>> HttpRequest::Withdrawal(const WithdrawalRequestData& data,
+                                                              std::optional<WithdrawalResponseData> returnData) {
     // It names the player's account, and a refusal may quote that.
-    return Ask({.path = "/withdrawal/obtain", .body = ToJson(data), .needsData = false, .logged = false, .once = true},
-               std::move(returnData));
+    const Call call{
+        .path = "/withdrawal/obtain", .body = ToJson(data), .needsData = false, .logged = false, .once = true};
+    const std::string answer = co_await Exchange(call);
+    if (answer == Http::kUnanswered) co_return {.answer = std::move(returnData), .unknown = true};
+    co_return {.answer = Read(call, answer, std::move(returnData))};
 }
 
 Reply<WithdrawalRecordResponseData> HttpRequest::WithdrawalRecord(

@@ -34,8 +34,9 @@ public:
         std::optional<ChangeCountryResponseListData> returnData = {});
     Reply<ChangeCountryResponseData> ChangeCountry(const ChangeCountryRequestData& data);
     Reply<RewardResponseData> Reward(const RewardRequestData& data, std::optional<RewardResponseData> returnData = {});
-    Reply<WithdrawalResponseData> Withdrawal(const WithdrawalRequestData& data,
-                                             std::optional<WithdrawalResponseData> returnData = {});
+    /// It is not sent again where it may have reached the server.
+    Task<Outcome<WithdrawalResponseData>> Withdrawal(const WithdrawalRequestData& data,
+                                                     std::optional<WithdrawalResponseData> returnData = {});
     Reply<WithdrawalRecordResponseData> WithdrawalRecord(const WithdrawalRecordRequestData& data,
                                                          std::optional<WithdrawalRecordResponseData> returnData = {});
     Reply<WithdrawalInfoResponseData> WithdrawalInfo(std::optional<WithdrawalInfoResponseData> returnData = {});

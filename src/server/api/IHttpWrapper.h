@@ -13,6 +13,15 @@ namespace server {
 template <class Response>
 using Reply = Task<std::optional<Response>>;
 
+/// The answer to a request that moves money, and whether the server may have carried it out without one.
+template <class Response>
+struct Outcome {
+    /// As a `Reply` gives it.
+    std::optional<Response> answer;
+    /// The request reached the server, but no whole answer came back. Only the server can tell what became of it.
+    bool unknown = false;
+};
+
 /// Raised by the very call of an operation that an implementation does not offer.
 class NotImplementedError : public std::logic_error {
 public:
@@ -32,7 +41,7 @@ public:
     virtual Reply<ChangeCountryResponseListData> GetChangeCountryList() = 0;
     virtual Reply<ChangeCountryResponseData> ChangeCountry(ChangeCountryRequestData data) = 0;
     virtual Reply<RewardResponseData> Reward(RewardRequestData data) = 0;
-    virtual Reply<WithdrawalResponseData> Withdrawal(WithdrawalRequestData data) = 0;
+    virtual Task<Outcome<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData data) = 0;
     virtual Reply<WithdrawalRecordResponseData> WithdrawalRecord(WithdrawalRecordRequestData data) = 0;
     virtual Reply<WithdrawalInfoResponseData> WithdrawalInfo() = 0;
     virtual Reply<WithdrawalOrderQueryResponseData> WithdrawalOrderQuery() {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/store/DataFolder.h"
+#include "engine/store/Files.h"
 #include "engine/store/Preferences.h"
 #include "engine/store/TempFolder.h"
 
@@ -128,6 +129,39 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
         Preferences::SetInt("score", 2);
         Relaunch();
         EXPECT_EQ(Preferences::GetInt("score"), 2);
+    }
+}
+
+TEST_F(PreferencesTest, AnEmptyFileIsDamagedAndItsLogIsSetAsideWithIt) {
+    int number = 0;
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed, with its log" : "closed, without a log");
+        Preferences::Close();
+        if (killed) {
+            CountUntilKilled(50);
+        } else {
+            Relaunch();
+            Preferences::SetInt("count", 1);
+            Preferences::Close();
+        }
+        const fs::path log = file.string() + "-wal";
+        ASSERT_EQ(fs::exists(log), killed);
+        const std::optional<std::string> written = killed ? ReadWholeFile(log) : std::nullopt;
+        std::ofstream{file, std::ios::trunc};
+
+        testing::internal::CaptureStderr();
+        Relaunch();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, HasSubstr("damaged"));
+        EXPECT_EQ(std::ranges::count(told, '\n'), 1);
+        EXPECT_FALSE(Preferences::Has("count")) << "a new player";
+        const fs::path aside = file.string() + ".damaged-" + std::to_string(++number);
+        EXPECT_EQ(fs::file_size(aside), 0);
+        EXPECT_TRUE(ReadWholeFile(aside.string() + "-wal") == written) << "its log is kept as it was";
+
+        Preferences::SetInt("count", 7);
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("count"), 7);
     }
 }
 

@@ -1,10 +1,15 @@
 #include "tests/engine/support/LoopbackServer.h"
 
 #include <condition_variable>
+#include <csignal>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/net/Web.h"
 
@@ -25,6 +30,36 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
+int PortOf(int socket, decltype(getsockname) name) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    return name(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 && address.sin_family == AF_INET
+               ? ntohs(address.sin_port)
+               : -1;
+}
+
+/// Ends the connection of `request` at once, without an answer; with `reset`, so that the client hears a reset. The
+/// server never learns of it: its socket is swapped for one that is at its end, on which every write fails.
+void EndConnection(const httplib::Request& request, bool reset) {
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int socket = std::stoi(entry.path().filename());
+        if (PortOf(socket, getsockname) != request.local_port || PortOf(socket, getpeername) != request.remote_port) {
+            continue;
+        }
+        if (reset) {
+            const linger abrupt{.l_onoff = 1, .l_linger = 0};
+            setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        }
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return;
+        close(ends[1]);
+        dup2(ends[0], socket);
+        close(ends[0]);
+        return;
+    }
+}
+
 }  // namespace
 
 struct LoopbackServer::State {
@@ -39,9 +74,20 @@ struct LoopbackServer::State {
         requests.push_back(request);
         const Answer answer = handlers.contains(in.path) ? handlers[in.path](request) : Answer{.status = 404};
         if (answer.manner == Answer::Manner::Silent) stopped.wait(lock, [this] { return stopping; });
+        if (answer.manner == Answer::Manner::HangUp || answer.manner == Answer::Manner::Reset) {
+            return EndConnection(in, answer.manner == Answer::Manner::Reset);
+        }
 
         out.status = answer.status;
         if (!answer.location.empty()) out.set_header("Location", answer.location);
+        if (answer.manner == Answer::Manner::Cut) {
+            // Returning false makes the server close the connection with the body unfinished.
+            return out.set_content_provider(answer.body.size(), "application/octet-stream",
+                                            [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                                sink.write(body.data(), body.size() / 2);
+                                                return false;
+                                            });
+        }
         if (answer.manner != Answer::Manner::Endless) return out.set_content(answer.body, "application/octet-stream");
         out.set_chunked_content_provider("application/octet-stream",
                                          [block = std::string(65536, 'A')](std::size_t, httplib::DataSink& sink) {

@@ -22,7 +22,9 @@ public:
     };
 
     struct Answer {
-        enum class Manner { Normal, Silent, Endless };
+        /// `Silent` answers nothing until the server goes; `Endless` never ends its body. After reading the request,
+        /// `HangUp` closes the connection, `Reset` breaks it off, and `Cut` closes it halfway through the body.
+        enum class Manner { Normal, Silent, Endless, HangUp, Reset, Cut };
 
         std::string body;
         int status = 200;

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "foundation/saves/SaveManager.h"
 #include "foundation/saves/SerializableDictionary.h"
@@ -49,10 +49,31 @@ TEST(SaveManager, AnUnreadableTextIsAnErrorOrIsSetAside) {
     Preferences::SetText(kKey, R"({"coins":)");
     Shop::Stock stock{.coins = 9};
     EXPECT_THROW(SaveManager::Instance().Load("game", stock), JsonError);
+    testing::internal::CaptureStderr();
     SaveManager::Instance().LoadOrSetAside("game", stock);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, testing::HasSubstr("gameShop+Stock.unreadable"));
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1);
     EXPECT_EQ(stock.coins, 9);
     SaveManager::Instance().Save("game", stock);
     EXPECT_EQ(Preferences::GetText("gameShop+Stock.unreadable"), R"({"coins":)");
+}
+
+TEST(SaveManager, ARecordStoredAsAnotherKindOfValueIsSetAsideBeforeItIsReplaced) {
+    Preferences::SetFloat(kKey, 2.5F);
+    Shop::Stock stock{.coins = 9};
+    testing::internal::CaptureStderr();
+    SaveManager::Instance().LoadOrSetAside("game", stock);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, testing::HasSubstr("gameShop+Stock.unreadable"));
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1);
+    EXPECT_EQ(stock.coins, 9);
+    SaveManager::Instance().Save("game", stock);
+    EXPECT_EQ(Preferences::GetFloat("gameShop+Stock.unreadable"), 2.5F);
+
+    testing::internal::CaptureStderr();
+    SaveManager::Instance().LoadOrSetAside("game", stock);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a sound record says nothing";
 }
 
 }  // namespace

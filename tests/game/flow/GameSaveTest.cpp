@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
@@ -42,6 +44,29 @@ TEST(GameSaveTest, AnUnreadableTextGivesTheDefaultsAndIsKept) {
     GameSave::Save();
     EXPECT_EQ(GameSave::Instance().HighScore(), 0);
     EXPECT_EQ(Preferences::GetText(std::string(kKey) + ".unreadable"), R"({"highScore":9)");
+}
+
+TEST(GameSaveTest, CountsFromASaveAreBoundedAndNoGrantOrMergeOverflowsThem) {
+    Preferences::SetText(kKey, R"({"propData":{"keys":["prop_Eliminate","prop_RainBall"],"values":[2147483646,-7]},)"
+                               R"("levelUpFruitCount":2147483647,"highScore":-3})");
+    GameSave::Load();
+    GameSave& save = GameSave::Instance();
+    EXPECT_EQ(save.GetPropNumByType(E_PropType::Eliminate), GameSave::kMostCount);
+    EXPECT_EQ(save.GetPropNumByType(E_PropType::RainBall), 0);
+    EXPECT_FALSE(save.IsCanUseProp(E_PropType::RainBall));
+    EXPECT_EQ(save.LevelUpFruitCount(), GameSave::kMostCount);
+    EXPECT_EQ(save.HighScore(), 0);
+
+    save.PropDirty(E_PropType::Eliminate, 3, false);
+    save.PropDirty(E_PropType::BombBall, std::numeric_limits<int>::max(), false);
+    save.PropDirty(E_PropType::BombBall, 3, false);
+    save.PropDirty(E_PropType::RainBall, std::numeric_limits<int>::min(), false);
+    save.SetLevelUpFruitCount(save.LevelUpFruitCount() + 1);
+    for (const auto type : {E_PropType::Eliminate, E_PropType::BombBall}) {
+        EXPECT_EQ(save.GetPropNumByType(type), GameSave::kMostCount);
+    }
+    EXPECT_EQ(save.GetPropNumByType(E_PropType::RainBall), 0);
+    EXPECT_EQ(save.LevelUpFruitCount(), GameSave::kMostCount);
 }
 
 TEST(GameSaveTest, InfinitePropsAreNeverUsedUpButStillEarned) {
