@@ -20,13 +20,13 @@ constexpr float kFlightDepth = 540;
 const Vector2 kBoxSize{260, 170};
 
 Object& AddWithdrawTip(Object& counter) {
-    constexpr TextLook kLook{.size = 28};
-    Object& bubble = Hidden(Pin(Width(Bubble(counter, "goWithdrawTip", 0.9f), 350), anchor::kTopLeft, {0, -186}));
+    constexpr float kTipSize = kTypeSmall;
+    Object& bubble = Hidden(Pin(Width(Bubble(counter, "goWithdrawTip", 0.9f), 400), anchor::kTopLeft, {0, -186}));
     SpringUp(bubble);
     auto& tip = bubble.Add<WithdrawTips>();
-    tip.curDifferenceMoney = Label(bubble, "curDifferenceMoney", {}, kLook);
-    tip.curWithdraw = Label(bubble, "curWithdraw", {}, kLook);
-    ShowAlike({*tip.curDifferenceMoney, *tip.curWithdraw});
+    // A line that a long amount or language would squeeze goes on below, and the bubble grows.
+    tip.curDifferenceMoney = Paragraph(bubble, "curDifferenceMoney", {}, kTipSize);
+    tip.curWithdraw = Paragraph(bubble, "curWithdraw", {}, kTipSize);
     return bubble;
 }
 
