@@ -21,7 +21,12 @@ const Vector2 kBoxSize{260, 170};
 
 Object& AddWithdrawTip(Object& counter) {
     constexpr float kTipSize = kTypeSmall;
-    Object& bubble = Hidden(Pin(Width(Bubble(counter, "goWithdrawTip", 0.9f), 400), anchor::kTopLeft, {0, -186}));
+    // Wide enough for a line of each language, and low enough to pass below the score however long it grows. Its tail
+    // points up at the withdrawal button.
+    constexpr float kWidth = 400;
+    constexpr float kTailFromLeft = 315;
+    Object& bubble = Width(Bubble(counter, "goWithdrawTip", kTailFromLeft / kWidth), kWidth);
+    Hidden(Pin(bubble, anchor::kTopLeft, {0, -226}));
     SpringUp(bubble);
     auto& tip = bubble.Add<WithdrawTips>();
     // A line that a long amount or language would squeeze goes on below, and the bubble grows.
