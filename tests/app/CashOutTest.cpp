@@ -146,6 +146,35 @@ TEST_F(CashOut, ALateLogoDoesNotReplaceTheOneAskedForAfterIt) {
     EXPECT_EQ(SpriteAt("countryGroup/0/icon"), ServerPicture::CachedLogo(info.paymentProviders[0].logoUrl, "BR"));
 }
 
+class CashOutOnAScreen : public CashOut, public testing::WithParamInterface<int> {};
+
+TEST_P(CashOutOnAScreen, TheLongestFiguresOfAnAmountStayWholeAndReadableInEveryLanguage) {
+    options.size = {1080, GetParam()};
+    info = {1'500'000, 1'500'000, 1'500'000, 99'999'999, "ID", "IDR", info.nationalFlagUrl, info.paymentProviders};
+    for (PaymentProviderItem& item : items()) {
+        item = {.id = item.id,
+                .amount = 1'500'000,
+                .coin = 99'999'999,
+                .currencyCode = "IDR",
+                .remainTimes = 10,
+                .allTimes = 10,
+                .commissionAmount = 30'000.5f,
+                .commissionCoin = 9'999'999,
+                .commissionSwitch = 1,
+                .type = item.type};
+    }
+    OpenCashOut();
+    for (const char* language : {"EN", "ZH", "ID", "PT", "RU"}) {
+        I18N::Instance().setLanguage(language);
+        Play("wait 0.1");
+        EXPECT_THAT(TextFaults(), IsEmpty()) << language;
+    }
+    EXPECT_EQ(TextAt("goContent_trans/0/ConsumeCoins"), "99999999+9999999");
+    EXPECT_EQ(TextAt("goContent_trans/0/commission"), "Commission:30000.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CashOutOnAScreen, testing::Values(1920, 2400));
+
 TEST_F(CashOut, StaysUsableWithoutItemsOrProviders) {
     OpenCashOut();
     items().clear();

@@ -146,6 +146,32 @@ TEST_F(Programs, EachCommandIsAnsweredAndAFailureEndsNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "xdg")) << "the player's folder is left alone";
 }
 
+TEST_F(Programs, TheStateGivesTheSizeOfEachVisibleTextInTheWindowsPixels) {
+    // The virtual screen is the same for all three; the picture is 1080, 540 and 405 pixels wide.
+    const auto sizesIn = [this](const char* window) {
+        const Outcome outcome = Run(fmt::format("playtest {}", window), "until UIGameMain\nwait 0.5\nstate\n");
+        const JsonValue state = JsonValue::Parse(Split(Trim(outcome.out), '\n').back());
+        std::vector<std::pair<std::string, double>> sizes;
+        std::vector<std::string> texts, sized;
+        for (const JsonValue& entry : state["textSizes"].items()) {
+            sizes.emplace_back(entry["text"].AsText(), entry["px"].AsNumber());
+            sized.push_back(entry["text"].AsText());
+        }
+        for (const JsonValue& text : state["texts"].items()) texts.push_back(text.AsText());
+        EXPECT_EQ(sized, texts) << window;
+        return sizes;
+    };
+    const auto full = sizesIn(""), half = sizesIn("--size 540x960"), wide = sizesIn("--size 1280x720");
+    ASSERT_FALSE(full.empty());
+    ASSERT_EQ(half.size(), full.size());
+    ASSERT_EQ(wide.size(), full.size());
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        EXPECT_GT(full[i].second, 0) << full[i].first;
+        EXPECT_NEAR(half[i].second, full[i].second / 2, 0.01) << full[i].first;
+        EXPECT_NEAR(wide[i].second, full[i].second * 0.375, 0.01) << full[i].first;
+    }
+}
+
 TEST_F(Programs, ASeedAndAScriptGiveTheSameStateEveryTime) {
     const char* script = "until UIGameMain\nplay 25\nstate\n";
     const Outcome first = Run("playtest --seed 7 in", script);

@@ -144,7 +144,8 @@ TEST_F(Tutorial, EveryTextOnTheWayFitsInEveryLanguage) {
     expectFit();
     Play("tap btnGuide; until goCur; wait 0.5; tap goCur");
     expectFit();
-    Play("tap UIGuideTutorial/btnClose; tap BtnClose; until goWithdrawTip 11");
+    // Once the tip has sprung up.
+    Play("tap UIGuideTutorial/btnClose; tap BtnClose; until goWithdrawTip 11; wait 0.5");
     expectFit();
     OpenRedBag();
     expectFit();

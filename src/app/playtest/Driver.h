@@ -61,6 +61,8 @@ public:
     /// Empties both lists, for a run so long that they would pass for a leak.
     void ForgetHistory() { sounds_ = opened_ = {}; }
     int drawCalls() const { return drawCalls_; }
+    /// Nothing for the virtual screen's own size.
+    const std::optional<glm::ivec2>& windowSize() const { return options_.size; }
 
 private:
     Options options_;

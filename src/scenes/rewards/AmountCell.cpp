@@ -1,6 +1,7 @@
 #include "scenes/rewards/AmountCell.h"
 
 #include "engine/core/Screen.h"
+#include "engine/ui/layout/Layout.h"
 #include "kit/index/UIFrameIndex.h"
 #include "scenes/theme/Theme.h"
 
@@ -24,13 +25,28 @@ constexpr float kTimesWidth = 86;
 /// its origin, where the cell puts it, lies this far from its left end.
 constexpr float kPriceWidth = 278;
 constexpr float kPriceReach = 40;
-constexpr float kTypeDetail = 24;
+constexpr float kTypeDetail = kTypeLeast;
+/// The two lines of what a commission adds lie closer than lines of text usually do: no further apart than their
+/// letters need.
+constexpr float kDetailLineHeight = kTypeDetail * TextLayout::kLineHeight;
 /// The room above the price line.
 constexpr Insets kFaceInsets{28, 108, 28, 34};
 
 Text& Ink(Node parent, std::string name, float size) {
     return Label(parent, std::move(name), {}, {.size = size, .color = Item::kPlainInk});
 }
+
+/// Keeps a line's row from squeezing it below the width that it needs at its least size, so that its neighbours,
+/// which may still shrink, give up the room instead.
+class Unsqueezed : public Behaviour<Unsqueezed>, public LayoutSource {
+public:
+    LayoutWish WishAlong(int axis) const override {
+        const Text& text = *object().Get<Text>();
+        if (axis != kHorizontal) return {};
+        const float largest = static_cast<float>(text.maxFontSize() > 0 ? text.maxFontSize() : text.fontSize());
+        return {.least = text.preferredWidth() * static_cast<float>(text.style().minFontSize) / largest};
+    }
+};
 
 void AddPlate(Node plates, std::string name, float y) {
     Object& plate = PinCenter(Box(plates, std::move(name), kPlateSize), anchor::kCenter, {-kPriceOrigin.x, y});
@@ -47,9 +63,10 @@ void AddFace(Item& item) {
     Object& amount = roomy ? Column(face, "amount", {.gap = 2}) : Row(face, "amount", {.gap = 14});
     Picture(amount, "picture", "treasure/banknotes", roomy ? 140 : 84);
     item.txtValue = Verbatim(Label(amount, "txtValue", {}, {.size = 58, .color = AmountInk::kOffered}));
-    Object& details = Row(face, "details", {.gap = 16});
-    item.ConsumeCoins = Hidden(Ink(details, "ConsumeCoins", kTypeDetail));
-    item.commission = Hidden(Ink(details, "commission", kTypeDetail));
+    // A line each, so that the longest figures and the fixed word before the commission keep their size.
+    Object& details = Column(face, "details", {.gap = 0});
+    item.ConsumeCoins = Hidden(Height(Ink(details, "ConsumeCoins", kTypeDetail), kDetailLineHeight));
+    item.commission = Hidden(Height(Ink(details, "commission", kTypeDetail), kDetailLineHeight));
 }
 
 void AddPriceLine(Item& item) {
@@ -65,6 +82,7 @@ void AddPriceLine(Item& item) {
     Object& price = Width(Row(line, "price", {.gap = 8, .align = anchor::kRight}), kPriceWidth);
     placing::Pin(price, anchor::kCenter, {kPriceReach / kPriceWidth, 0.5f}, {Item::kPriceX, Item::kPriceY});
     item.Consume = Label(price, "Consume", "amount_price", {.size = kTypeDetail, .color = Item::kPlainLabelInk});
+    item.Consume->object().Add<Unsqueezed>();
     Picture(price, "coin", "treasure/coin", 36);
     item.coins = Ink(price, "coins", kTypeCaption);
 }

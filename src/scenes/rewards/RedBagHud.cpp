@@ -20,13 +20,18 @@ constexpr float kFlightDepth = 540;
 const Vector2 kBoxSize{260, 170};
 
 Object& AddWithdrawTip(Object& counter) {
-    constexpr TextLook kLook{.size = 28};
-    Object& bubble = Hidden(Pin(Width(Bubble(counter, "goWithdrawTip", 0.9f), 350), anchor::kTopLeft, {0, -186}));
+    constexpr float kTipSize = kTypeSmall;
+    // Wide enough for a line of each language, and low enough to pass below the score however long it grows. Its tail
+    // points up at the withdrawal button.
+    constexpr float kWidth = 400;
+    constexpr float kTailFromLeft = 315;
+    Object& bubble = Width(Bubble(counter, "goWithdrawTip", kTailFromLeft / kWidth), kWidth);
+    Hidden(Pin(bubble, anchor::kTopLeft, {0, -226}));
     SpringUp(bubble);
     auto& tip = bubble.Add<WithdrawTips>();
-    tip.curDifferenceMoney = Label(bubble, "curDifferenceMoney", {}, kLook);
-    tip.curWithdraw = Label(bubble, "curWithdraw", {}, kLook);
-    ShowAlike({*tip.curDifferenceMoney, *tip.curWithdraw});
+    // A line that a long amount or language would squeeze goes on below, and the bubble grows.
+    tip.curDifferenceMoney = Paragraph(bubble, "curDifferenceMoney", {}, kTipSize);
+    tip.curWithdraw = Paragraph(bubble, "curWithdraw", {}, kTipSize);
     return bubble;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Color.h"
+#include "engine/core/Screen.h"
 
 namespace scenes::theme {
 
@@ -40,6 +41,9 @@ inline constexpr float kTypeButton = 50;
 inline constexpr float kTypeBody = 40;
 inline constexpr float kTypeCaption = 31;
 inline constexpr float kTypeSmall = 26;
+/// The least that words are read at: 12 pixels of a screen 540 wide. A text shrinks no further to fit; where it would
+/// have to, its screen makes room, with a second line or another arrangement.
+inline constexpr float kTypeLeast = engine::Screen::kWidth * 12.0f / 540;
 
 /// The look of one kind of ball.
 struct OrbLook {

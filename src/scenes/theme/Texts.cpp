@@ -11,6 +11,7 @@ namespace {
 
 // Shares of the type size.
 constexpr float kLineHeight = 1.3f;
+/// How far a line shrinks, unless that is below `kTypeLeast`.
 constexpr float kLeastSize = 0.55f;
 constexpr float kOutlineWidth = 0.11f;
 const Vector2 kShadowOffset{0, -0.07f};
@@ -46,7 +47,7 @@ Text& Label(Node parent, std::string name, const Words& words, const TextLook& l
     Text& text = AddText(parent, std::move(name), words, look.size, look.color.value_or(InkAt(parent)));
     text.SetWrap(look.lines > 1);
     text.SetEllipsis(true);
-    text.ShrinkToFit(static_cast<int>(look.size * kLeastSize));
+    text.ShrinkToFit(static_cast<int>(std::max(look.size * kLeastSize, kTypeLeast)));
     if (look.outline) {
         text.SetOutline(*look.outline, kOutlineWidth);
         text.SetShadow(*look.outline, kShadowOffset, 0);

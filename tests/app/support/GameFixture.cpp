@@ -2,7 +2,10 @@
 
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/store/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Overlay.h"
@@ -12,6 +15,9 @@
 
 namespace app {
 namespace {
+
+/// The least size of the letters that a player reads, in the virtual screen's pixels: 12 of a picture 540 wide.
+constexpr float kLeastReadableSize = Screen::kWidth * 12.0f / 540;
 
 /// A rectangle of an object's own space, as it lies on the screen.
 Rect OnScreen(const Object& object, const Rect& own) {
@@ -135,6 +141,9 @@ std::vector<std::string> GameFixture::TextFaults() {
         }
         const std::optional<Rect> ink = InkOf(*text);
         if (!ink || !graphics[i].visible() || ShowsThrough(graphics, i, *ink) <= kPastReading) continue;
+        if (const float size = LaidOutSize(*text); size < kLeastReadableSize) {
+            faults.push_back(fmt::format("{}: {} is {:.1f} px high", text->object().name, text->text(), size));
+        }
         if (const Ref<Object> cover = CoverOf(graphics, i, *ink)) {
             faults.push_back(text->object().name + ": " + text->text() + " is covered by " + cover->name);
         }

@@ -35,8 +35,8 @@ protected:
     /// Both throw if the path names nothing.
     static Object& At(std::string_view path);
     static std::string TextAt(std::string_view path) { return TextOf(At(path)); }
-    /// What is wrong with the texts on the screen: cut, overflowing, with a missing glyph, a key without words, or
-    /// partly under a control that they are no part of.
+    /// What is wrong with the texts on the screen: cut, overflowing, with a missing glyph, a key without words, too
+    /// small to read, or partly under a control that they are no part of.
     static std::vector<std::string> TextFaults();
     /// The texts of a window that can be read through the veils drawn over them.
     static std::vector<std::string> ReadableTextsIn(std::string_view window);

@@ -107,6 +107,27 @@ TEST_F(ThemeTest, LabelsOfOneKindShrinkTogetherAndGrowBackTogether) {
     EXPECT_EQ(sizes(), std::pair(fullSize, fullSize));
 }
 
+TEST_F(ThemeTest, LabelsShrinkNoFurtherThanCanBeReadAndAreCutInstead) {
+    const WindowParts popup = Popup(shelf, "Window", {});
+    Object& buttons = Row(popup.footer, "buttons");
+    ShowAlike({LabelOf(SecondaryButton(buttons, "btnShort", Plain("OK"), kMediumButton)),
+               LabelOf(PrimaryButton(buttons, "btnLong", Plain("Go"), kMediumButton))});
+    for (const float size : {kTypeLeast, kTypeSmall, kTypeCaption, kTypeBody, kTypeTitle}) {
+        Width(Label(popup.body, "line", Plain(std::string(60, 'W')), {.size = size}), 400);
+    }
+    Object& window = Open(popup);
+    Text& longLabel = LabelOf(window.FindBelow("btnLong"));
+    longLabel.SetText("Продолжить игру, не получая награды, и посмотреть видео позже");
+    RunFrames(2);
+
+    for (const Ref<Text>& text : window.GetAllBelow<Text>()) {
+        EXPECT_GE(text->layout().fontSize(), kTypeLeast) << text->text();
+        if (text->object().name == "line") EXPECT_TRUE(text->Overflows()) << text->style().fontSize;
+    }
+    EXPECT_TRUE(longLabel.Overflows());
+    EXPECT_EQ(LabelOf(window.FindBelow("btnShort")).layout().fontSize(), longLabel.layout().fontSize());
+}
+
 TEST_F(ThemeTest, TheMoneyNoticeShowsOnlyWithTheLocalServerAndFitsInEveryLanguage) {
     EXPECT_FALSE(NoRealMoneyNotice(canvas).active());
 
