@@ -10,6 +10,7 @@
 #include "rewards/cashout/UIWithdrawCashItem.h"
 #include "rewards/cashout/UIWithdrawCashRootWithItems.h"
 #include "rewards/regions/UISwitchRegin.h"
+#include "server/api/Amounts.h"
 #include "server/manager/DNGameManager.h"
 #include "tests/app/support/CashFixture.h"
 
@@ -149,17 +150,19 @@ TEST_F(CashOut, ALateLogoDoesNotReplaceTheOneAskedForAfterIt) {
 class CashOutOnAScreen : public CashOut, public testing::WithParamInterface<int> {};
 
 TEST_P(CashOutOnAScreen, TheLongestFiguresOfAnAmountStayWholeAndReadableInEveryLanguage) {
+    // The largest figures that an answer may bring.
+    constexpr int kMost = static_cast<int>(server::kMostAmount);
     options.size = {1080, GetParam()};
-    info = {1'500'000, 1'500'000, 1'500'000, 99'999'999, "ID", "IDR", info.nationalFlagUrl, info.paymentProviders};
+    info = {1'500'000, 1'500'000, 1'500'000, kMost, "ID", "IDR", info.nationalFlagUrl, info.paymentProviders};
     for (PaymentProviderItem& item : items()) {
         item = {.id = item.id,
                 .amount = 1'500'000,
-                .coin = 99'999'999,
+                .coin = kMost,
                 .currencyCode = "IDR",
                 .remainTimes = 10,
                 .allTimes = 10,
                 .commissionAmount = 30'000.5f,
-                .commissionCoin = 9'999'999,
+                .commissionCoin = kMost,
                 .commissionSwitch = 1,
                 .type = item.type};
     }
@@ -169,7 +172,7 @@ TEST_P(CashOutOnAScreen, TheLongestFiguresOfAnAmountStayWholeAndReadableInEveryL
         Play("wait 0.1");
         EXPECT_THAT(TextFaults(), IsEmpty()) << language;
     }
-    EXPECT_EQ(TextAt("goContent_trans/0/ConsumeCoins"), "99999999+9999999");
+    EXPECT_EQ(TextAt("goContent_trans/0/ConsumeCoins"), "16777216+16777216");
     EXPECT_EQ(TextAt("goContent_trans/0/commission"), "Commission:30000.5");
 }
 
