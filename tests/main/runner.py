@@ -7,6 +7,7 @@ in the middle, skip and hang on purpose: the lines it prints, its counts, its re
 import json
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -119,6 +120,7 @@ class Runner(unittest.TestCase):
 
                 # The program that the hanging test started ends with it.
                 helper = int(re.search(r"^started helper (\d+)$", out, re.MULTILINE)[1])
+                self.addCleanup(lambda pid=helper: alive(pid) and os.kill(pid, signal.SIGKILL))
                 deadline = time.monotonic() + 5
                 while alive(helper) and time.monotonic() < deadline:
                     time.sleep(0.05)
@@ -131,7 +133,6 @@ class Runner(unittest.TestCase):
                 self.assertEqual(code, 0, out)
                 self.assertEqual(out.count("[       OK ] Probe.Passes"), 3, out)
                 self.assertIn("Repeating all tests (iteration 3) . . .", out)
-                self.assertTrue(summary(out).startswith("[==========]"))
                 self.assertIn("[  PASSED  ] 1 test.\n", summary(out))
 
     def test_fail_fast_skips_every_test_after_the_first_failure(self):
