@@ -43,9 +43,9 @@ class Disk(unittest.TestCase):
         self.assertEqual(game.ask("state")["errors"], [])
 
         mend()
-        # The store and the local server try again by the real clock, every two seconds at most.
+        # The local server tries again by the real clock, and the store by the game's, every two seconds at most.
         time.sleep(2.1)
-        game.play("wait 0.1")
+        game.play("wait 2.1")
         game.process.kill()
         self.assertRegex("\n".join(game.finish()), r"\A.*Cannot save.*\Z")
         self.assertEqual(self.saved_at_next_launch(), written)

@@ -66,7 +66,7 @@ TEST(FSMExit, AHandlerThatChangesTheStateTakesThePlaceOfTheChange) {
         std::string endsIn;
     } rows[] = {
         {reset, toA, {"exit c", "enter a"}, "a"}, {toA, reset, {"exit c", "enter c"}, "c"},
-        {toA, removeAll, {"exit c"}, ""},         {removeAll, toA, {"exit c", "enter a"}, ""},
+        {toA, removeAll, {"exit c"}, ""},         {removeAll, toA, {"exit c", "enter a", "exit a"}, ""},
         {removeAll, removeAll, {"exit c"}, ""},
     };
     for (const auto& row : rows) {
@@ -82,6 +82,25 @@ TEST(FSMExit, AHandlerThatChangesTheStateTakesThePlaceOfTheChange) {
         EXPECT_EQ(calls, row.calls);
         EXPECT_EQ(fsm.currentState() ? fsm.currentState()->Name() : "", row.endsIn);
     }
+}
+
+TEST(FSMExit, AnExitThatThrowsIsStillCalledOnTheNextChange) {
+    FSM fsm;
+    std::vector<std::string> calls;
+    const auto note = [&](const std::string& text) { return [&calls, text] { calls.push_back(text); }; };
+    int throws = 2;
+    fsm.AddState("a", note("enter a"), nullptr, [&] {
+        calls.emplace_back("exit a");
+        if (throws-- > 0) throw std::runtime_error("exit a");
+    });
+    fsm.AddState("b", note("enter b"), nullptr, note("exit b"));
+    EXPECT_THROW(fsm.ChangeState("b"), std::runtime_error);
+    EXPECT_THROW(fsm.RemoveAllState(), std::runtime_error);
+    EXPECT_TRUE(fsm.CompareState("a"));
+    fsm.ChangeState("b");
+    fsm.ChangeState("a");
+    fsm.RemoveAllState();
+    EXPECT_THAT(calls, ElementsAre("exit a", "exit a", "exit a", "enter b", "exit b", "enter a", "exit a"));
 }
 
 TEST_F(Machine, ATickAlwaysCountsOneFrame) {

@@ -16,7 +16,10 @@
 #include "engine/net/Web.h"
 #include "engine/store/Files.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/controls/RecyclingList.h"
+#include "framework/windows/UIManager.h"
 #include "game/board/LevelManager.h"
+#include "tests/soak/Levels.h"
 #include "tests/soak/RandomPlayer.h"
 #include "tests/soak/UnreliableServer.h"
 
@@ -28,21 +31,39 @@ using namespace app;
 constexpr double kSecondsBetweenChecks = 180;
 /// Room for a slow server's four attempts, a new login and the ads on the way.
 constexpr double kWayOutSeconds = 180;
-/// A shorter run is still meeting windows for the first time, each of which then stays.
-constexpr std::size_t kChecksToLevelOff = 40;
-
-struct Census {
-    double objects, tweens, tasks, megabytes;
-};
 
 void Require(bool holds, std::string_view fault) {
     if (!holds) throw std::runtime_error(std::string(fault));
 }
 
-int CountBelow(const Object& object) {
-    int count = 1;
-    for (const Object* child : object.children()) count += CountBelow(*child);
-    return count;
+/// A view with a pitch of `pitch` has room for this many cells at once.
+int Room(float view, float pitch) {
+    return static_cast<int>(std::ceil(view / std::max(pitch, 1.0f))) + 1;
+}
+
+struct Tally {
+    double all = 0;
+    /// The balls are left out, since they come and go with each game, and so are the cells of a long list, whose
+    /// number follows the data: the list may hold no more of them than it has room for.
+    double kept = 0;
+};
+
+Tally CountBelow(const Object& object) {
+    Tally tally{1, 1};
+    for (const Object* child : object.children()) {
+        const Tally below = CountBelow(*child);
+        tally.all += below.all;
+        tally.kept += below.kept;
+    }
+    if (&object == &LevelManager::Instance->object()) tally.kept = 0;
+    if (const auto list = object.Get<RecyclingList>()) {
+        const Object& content = list->content->object();
+        const float pitch = list->cellTemplate->Get<RectTransform>()->size().y + list->spacing;
+        const float view = content.parent()->Get<RectTransform>()->size().y;
+        Require(content.childCount() <= Room(view, pitch), object.name + " holds more cells than it has room for");
+        for (const Object* cell : content.children()) tally.kept -= CountBelow(*cell).kept;
+    }
+    return tally;
 }
 
 double HeapMegabytes() {
@@ -54,10 +75,23 @@ double HeapMegabytes() {
 #endif
 }
 
-/// The balls are left out of the objects: they come and go with each game.
 Census TakeCensus() {
-    return {1.0 * Object::count() - CountBelow(LevelManager::Instance->object()), 1.0 * Tweens::count(),
-            1.0 * Tasks::count(), HeapMegabytes()};
+    Census census{.objects = 1.0 * Object::count(),
+                  .tweens = 1.0 * Tweens::count(),
+                  .tasks = 1.0 * Tasks::count(),
+                  .megabytes = HeapMegabytes()};
+    for (const Object* root : Object::roots()) {
+        const Tally below = CountBelow(*root);
+        census.objects -= below.all - below.kept;
+    }
+    if (UIManager::Instance) {
+        for (const Object* window : UIManager::Instance->object().children()) {
+            const double below = CountBelow(*window).kept;
+            census.windows[window->name] += below;
+            census.objects -= below;
+        }
+    }
+    return census;
 }
 
 void CheckTheGame(const Driver& driver) {
@@ -65,29 +99,6 @@ void CheckTheGame(const Driver& driver) {
     if (!Errors::caught().empty()) throw std::runtime_error("caught: " + Errors::caught().front());
     for (const auto& ball : BoardPlayer::balls()) {
         Require(std::abs(ball.x) < 2.6f && ball.y > -3.3f && ball.y < 30, "a ball has left the board");
-    }
-}
-
-/// Compares the typical values of the run's second and last quarter.
-void ReportLevels(const std::vector<Census>& counts) {
-    if (counts.size() < 4) return;
-    const std::tuple<const char*, double Census::*, double> kinds[] = {{"objects", &Census::objects, 100},
-                                                                       {"tweens", &Census::tweens, 8},
-                                                                       {"tasks", &Census::tasks, 8},
-                                                                       {"heap MB", &Census::megabytes, 2}};
-    for (const auto& [name, field, slack] : kinds) {
-        std::vector<double> medians;
-        for (std::size_t quarter = 0; quarter < 4; ++quarter) {
-            std::vector<double> values;
-            std::transform(counts.begin() + quarter * counts.size() / 4,
-                           counts.begin() + (quarter + 1) * counts.size() / 4, std::back_inserter(values),
-                           std::mem_fn(field));
-            std::ranges::sort(values);
-            medians.push_back(values[values.size() / 2]);
-        }
-        fmt::print("{}, by quarter of the run: {:.1f}\n", name, fmt::join(medians, ", "));
-        Require(counts.size() < kChecksToLevelOff || medians[3] <= medians[1] + slack,
-                fmt::format("{} keep growing", name));
     }
 }
 
@@ -105,7 +116,8 @@ void Play(Playtest& game, RandomPlayer& player, double seconds) {
         driver.ForgetHistory();
         counts.push_back(TakeCensus());
     }
-    ReportLevels(counts);
+    const std::vector<std::string> faults = JudgeLevels(counts);
+    if (!faults.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(faults, ", ")));
 }
 
 int Soak(double minutes, std::uint64_t seed) {

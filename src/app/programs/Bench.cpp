@@ -5,9 +5,6 @@
 // BarePhysics/N is one step of the same pile on the physics library alone: the game's own world, with nothing of the
 // engine's work around the step. FreshPhysics/N steps a copy of that pile in a world of its own, whose memory is laid
 // out afresh: what it saves over BarePhysics is what a world that has lived through games loses to scattered memory.
-#include <chrono>
-#include <thread>
-
 #include <benchmark/benchmark.h>
 
 #include "app/bench/BareWorld.h"
@@ -28,8 +25,6 @@ constexpr int kFrames = 600;
 /// Each world settles by itself: a copy of a settled one would have its contacts in a tidier order than any game has.
 constexpr int kSettlingFrames = 300;
 constexpr int kRestingBalls = 25;
-/// A little more than the time in which the preference store syncs a write.
-constexpr std::chrono::duration<double> kUpkeepSeconds{2.5};
 
 template <class Step>
 void SettleAndMeasure(benchmark::State& state, Step step) {
@@ -49,15 +44,11 @@ void Resting(benchmark::State& state, Driver* game) {
     PileUp(*game, kRestingBalls);
     FrameMeter meter(*game);
     LetPileSleep(*game);
-    // The store syncs a write to disk some seconds of real time later, when a game at rest shows the board. The frames
-    // are spread over that time, so that the sync of this last write is among them.
+    // The store syncs a write to disk a few seconds of the game's clock later, when a game at rest shows the board: the
+    // sync of this last write falls among the ten seconds of frames.
     Preferences::SetInt("bench.rested", Preferences::GetInt("bench.rested") + 1);
-    const auto pace = kUpkeepSeconds / static_cast<double>(state.max_iterations);
     meter.TakeAllocatingFrames();
-    for ([[maybe_unused]] auto frame : state) {
-        game->Step();
-        std::this_thread::sleep_for(pace);
-    }
+    for ([[maybe_unused]] auto frame : state) game->Step();
     state.counters["allocatingFrames"] = meter.TakeAllocatingFrames();
 }
 

@@ -1,6 +1,5 @@
 #include "engine/store/Preferences.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceFile.h"
@@ -16,8 +16,9 @@
 namespace engine {
 namespace {
 
-/// In real time, since it paces the disk and not the game.
-constexpr std::chrono::seconds kUpkeepInterval{2};
+/// In the engine's unscaled time, which paces the disk by the frames that pass, however fast the game itself runs. A
+/// test or a benchmark that advances the engine's clock sees the upkeep when a player would.
+constexpr double kUpkeepSeconds = 2;
 
 /// Syncs the file against a power cut on a thread of its own, which lives as long as the store's folder: a sync that is
 /// asked for long after a write, in a frame at rest, costs that frame no allocation.
@@ -137,9 +138,9 @@ public:
 
     void Maintain() {
         if (path_.empty() || (file_ && !unsynced_)) return;
-        const auto now = std::chrono::steady_clock::now();
+        const double now = Clock::unscaledTime();
         if (now < nextUpkeep_) return;
-        nextUpkeep_ = now + kUpkeepInterval;
+        nextUpkeep_ = now + kUpkeepSeconds;
         const bool syncing = syncer_->busy();
         if (!Flush() || syncing) return;
         unsynced_ = false;
@@ -179,7 +180,7 @@ private:
     std::optional<PreferenceFile> file_;
     bool told_ = false;
     bool unsynced_ = false;
-    std::chrono::steady_clock::time_point nextUpkeep_;
+    double nextUpkeep_ = 0;
     std::unique_ptr<Syncer> syncer_;
 };
 

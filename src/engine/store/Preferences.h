@@ -42,7 +42,8 @@ public:
 
     /// Tries at once to write what a failing disk has held back. True if nothing is held back any more.
     static bool Flush();
-    /// Once a frame: now and then it calls `Flush`, and has another thread sync the file against a power cut.
+    /// Once a frame: every two seconds of the engine's clock it calls `Flush`, and has another thread sync the file
+    /// against a power cut.
     static void Maintain();
 };
 

@@ -17,6 +17,14 @@ struct Running {
     std::vector<std::shared_ptr<TweenState>> tweens;
 };
 
+/// Under the address sanitizer each block goes back to the heap, whose quarantine then catches a tween that is used
+/// after it is gone: a block handed straight out again would hide it.
+#if __has_feature(address_sanitizer)
+constexpr bool kRecycles = false;
+#else
+constexpr bool kRecycles = true;
+#endif
+
 /// Hands the blocks of tweens that are gone out again, so that a tween made as often as one ends allocates nothing. A
 /// free block holds the next one. Tweens live on the game's thread only.
 template <class T>
@@ -29,13 +37,13 @@ public:
     explicit(false) Recycled(const Recycled<U>& /*other*/) {}
 
     T* allocate(std::size_t count) {
-        if (count != 1 || !spare_) return std::allocator<T>().allocate(count);
+        if (!kRecycles || count != 1 || !spare_) return std::allocator<T>().allocate(count);
         void* block = std::exchange(spare_, *static_cast<void**>(spare_));
         return static_cast<T*>(block);
     }
 
     void deallocate(T* block, std::size_t count) {
-        if (count != 1) return std::allocator<T>().deallocate(block, count);
+        if (!kRecycles || count != 1) return std::allocator<T>().deallocate(block, count);
         *reinterpret_cast<void**>(block) = std::exchange(spare_, block);
     }
 

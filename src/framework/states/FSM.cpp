@@ -48,9 +48,9 @@ void FSM::AddStates(const std::vector<StatePtr>& states) {
 
 // Here and below a state is called through a copy of its pointer, since its callback may remove it.
 void FSM::RemoveAllState() {
-    if (current_) {
-        Leave();
-        current_ = nullptr;
+    // An exit handler may enter another state, which must then be left in turn.
+    while (current_) {
+        if (Leave()) current_ = nullptr;
     }
     fsmList_.clear();
 }
@@ -83,8 +83,13 @@ bool FSM::Leave() {
     // Asked again by the exit handler: a second exit would ask again, without end.
     if (std::exchange(leaving_, false)) return true;
     leaving_ = true;
+    // However the handler ends, even by throwing, the next change calls an exit again.
+    const struct Reset {
+        bool& leaving;
+        ~Reset() { leaving = false; }
+    } reset{leaving_};
     if (const StatePtr leaving = current_) leaving->OnExit();
-    return std::exchange(leaving_, false);
+    return leaving_;
 }
 
 void FSM::Tick(float timer) {

@@ -59,6 +59,7 @@ public:
     void AddState(StatePtr state);
     void AddState(std::string name, Action onEnter, Action onUpdate, Action onExit);
     void AddStates(const std::vector<StatePtr>& states);
+    /// Leaves the current state, and any that its exit handler enters, and forgets them all.
     void RemoveAllState();
 
     /// Null for a state that is not in this machine.

@@ -30,9 +30,14 @@ void BhvFSM::AddStates(const std::vector<std::string>& states) {
 }
 
 void BhvFSM::RemoveAllState() {
-    if (!IsBlank(_currentState)) {
-        Leave();
-        _currentState.clear();
+    // One who hears the exit may enter another state, which must then be left in turn.
+    const Ref<BhvFSM> alive = self();
+    while (!IsBlank(_currentState)) {
+        if (Leave()) {
+            _currentState.clear();
+        } else if (!alive) {
+            return;
+        }
     }
     stateList.clear();
 }
@@ -62,8 +67,16 @@ void BhvFSM::OnFrame() {
 bool BhvFSM::Leave() {
     // Asked again by one who hears the exit: a second message would ask again, without end.
     if (std::exchange(*leaving_, false)) return true;
+    const Ref<BhvFSM> alive = self();
     leaving_ = true;
-    return Tell("Exit") && std::exchange(*leaving_, false);
+    try {
+        if (!Tell("Exit")) return false;
+    } catch (...) {
+        // So that the next change tells of the exit again.
+        if (alive) leaving_ = false;
+        throw;
+    }
+    return std::exchange(*leaving_, false);
 }
 
 bool BhvFSM::Tell(std::string_view moment) {

@@ -30,7 +30,7 @@ public:
     /// The first becomes the current state, without a message. One that is there already is refused with a warning.
     void AddState(const std::string& state);
     void AddStates(const std::vector<std::string>& states);
-    /// Exits the current state, and forgets them all.
+    /// Exits the current state, and any that is entered on its exit, and forgets them all.
     void RemoveAllState();
 
     /// A state that was never added is warned of, and leaves the machine in none. A change that is asked for by one

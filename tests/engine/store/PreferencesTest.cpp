@@ -8,13 +8,17 @@
 
 #include "engine/store/DataFolder.h"
 #include "engine/store/Files.h"
+#include "engine/store/PreferenceFile.h"
 #include "engine/store/Preferences.h"
 #include "engine/store/TempFolder.h"
+#include "tests/engine/support/Frames.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using test::RunFrames;
+using test::RunSeconds;
 using testing::HasSubstr;
 
 class PreferencesTest : public testing::Test {
@@ -182,6 +186,20 @@ TEST_F(PreferencesTest, AFullDiskIsWrittenWhenItHasRoomAgain) {
     Preferences::Close();
     Preferences::Open(snapshot.path());
     EXPECT_EQ(Preferences::all(), (Preferences::Values{{"old", 1}, {"new", 2}}));
+}
+
+TEST_F(PreferencesTest, TheUpkeepKeepsTheEnginesTime) {
+    Relaunch();
+    Preferences::SetInt("old", 1);
+    RunFrames();
+    {
+        const FullDisk full;
+        Preferences::SetInt("new", 2);
+    }
+    RunSeconds(1.9);
+    EXPECT_FALSE(PreferenceFile::Peek(file).contains("new"));
+    RunSeconds(0.2);
+    EXPECT_EQ(PreferenceFile::Peek(file), (Preferences::Values{{"old", 1}, {"new", 2}}));
 }
 
 TEST_F(PreferencesTest, AReadOnlyDiskIsReadAndReportedOnce) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Path.h"
+#include "engine/tween/TweenState.h"
 #include "tests/engine/support/Frames.h"
 
 namespace engine {
@@ -158,6 +159,23 @@ TEST_F(TweenTest, JumpsPathsAndTurnsPassWhereTheyShould) {
     RunSeconds(0.5);
     EXPECT_EQ(object->position(), Vector3(4, 0, 0));
     EXPECT_EQ(flier->position(), Vector3(2, 0, 0));
+}
+
+/// A tween that has ended, and the one made next.
+std::pair<const TweenState*, std::shared_ptr<TweenState>> EndOneAndMakeAnother() {
+    const TweenState* ended = TweenState::Launch({}).get();
+    Tweens::KillAll();
+    RunFrames();
+    return {ended, TweenState::Launch({})};
+}
+
+TEST(TweenBlocks, AreHandedOutAgainButUnderTheAddressSanitizerADanglingTweenIsCaught) {
+#if __has_feature(address_sanitizer)
+    EXPECT_DEATH(std::printf("%d\n", EndOneAndMakeAnother().first->loops), "heap-use-after-free");
+#else
+    const auto [ended, next] = EndOneAndMakeAnother();
+    EXPECT_EQ(ended, next.get());
+#endif
 }
 
 TEST(PathTest, APathLaidAgainKeepsNothingOfItsLastWay) {

@@ -132,6 +132,29 @@ TEST(BhvFSM, OneWhoHearsAnExitMayTakeTheMachineElsewhere) {
     machine.ChangeState("run");
     EXPECT_EQ(machine.currentState(), "");
     EXPECT_EQ(listener.Take(), "OnFallExit OnWalkEnter OnWalkExit ");
+
+    // What the exit enters is left in its turn.
+    machine.AddStates({"walk", "run"});
+    listener.onWalkExit = [&] { machine.ChangeState("run"); };
+    machine.RemoveAllState();
+    EXPECT_EQ(machine.currentState(), "");
+    EXPECT_EQ(listener.Take(), "OnWalkExit OnRunEnter OnRunExit ");
+}
+
+TEST(BhvFSM, AnExitThatThrowsIsStillToldOfOnTheNextChange) {
+    Object& object = Object::Create("actor");
+    auto& listener = object.Add<Listener>();
+    auto& machine = object.Add<BhvFSM>();
+    machine.AddStates({"walk", "run"});
+    int throws = 2;
+    listener.onWalkExit = [&] {
+        if (throws-- > 0) throw std::runtime_error("exit");
+    };
+    EXPECT_THROW(machine.ChangeState("run"), std::runtime_error);
+    EXPECT_THROW(machine.RemoveAllState(), std::runtime_error);
+    EXPECT_TRUE(machine.CompareState("walk"));
+    machine.ChangeState("run");
+    EXPECT_EQ(listener.Take(), "OnWalkExit OnWalkExit OnWalkExit OnRunEnter ");
 }
 
 }  // namespace
