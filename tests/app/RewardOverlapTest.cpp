@@ -2,7 +2,9 @@
 #include <atomic>
 
 #include "ads/rules/AdConfig.h"
+#include "framework/windows/UIManager.h"
 #include "game/flow/GameSave.h"
+#include "rewards/frb/screens/UIGameWin.h"
 #include "tests/app/support/CashFixture.h"
 
 namespace app {
@@ -73,14 +75,14 @@ void PrintTo(const Overlapping& row, std::ostream* out) {
 }
 
 /// A server that grants 137 coins a claim, counts them into the balance, and refuses while it is told to.
-class Overlap : public CashFixture, public testing::WithParamInterface<Overlapping> {
+class GrantingServer : public CashFixture {
 protected:
     struct Ledger {
         std::atomic<int> grants = 0;
         std::atomic<bool> refusing = false;
     };
 
-    Overlap() {
+    GrantingServer() {
         remote.On("/st", Script::Good(R"({"earningSwitch":1,"dsaSw":1,"adConf":{"maxAppKey":"m","topOnAppKey":"t",
             "topOnAppId":"id","MAX_ID":{"REWARDED_VIDEO":["mr"],"INTERSTITIAL":["mi"]},
             "TOPON_ID":{"REWARDED_VIDEO":["tr"],"INTERSTITIAL":["ti"]}}})"));
@@ -110,12 +112,18 @@ protected:
         return bags;
     }
 
+    void Launch() {
+        LaunchToBoard(fmt::format(R"({{"baseUrl":"{}","DNAdConfig":{{"Debug":true}}}})", remote.address()));
+    }
+
     std::shared_ptr<Ledger> ledger_ = std::make_shared<Ledger>();
 };
 
+class Overlap : public GrantingServer, public testing::WithParamInterface<Overlapping> {};
+
 TEST_P(Overlap, EachRequestKeepsWhatItEarnedSeesItsGrantAndHearsOnlyItsOwnAnswer) {
     const Overlapping& row = GetParam();
-    LaunchToBoard(fmt::format(R"({{"baseUrl":"{}","DNAdConfig":{{"Debug":true}}}})", remote.address()));
+    Launch();
     opened = &driver().opened();
     Play("props 0");
     // A decline of the coin ball's offer counts too, and must not bring an interstitial.
@@ -176,6 +184,24 @@ INSTANTIATE_TEST_SUITE_P(
         Overlapping{"RainAfterTheBombs", kBombs, kRain, Ends::Granted, Comes::After},
         Overlapping{"ClosedBombsAfterTheRain", kRain, kBombs, Ends::ClosedEarly, Comes::After}),
     testing::PrintToStringParamName());
+
+// The level-complete window asks with a callback of its own, which only its own grant may answer.
+TEST_F(GrantingServer, TheLevelCompleteWindowClosesOnItsOwnGrantOnly) {
+    Launch();
+    int closings = 0;
+    UIManager::Instance->OpenWindow<UIGameWin>(true)->Open([&closings] { ++closings; });
+    Play("latency 40 /reward/imp; wait 1.5; tap btnADGain");
+    Watch(Ends::Granted);
+    Play("wait 31; latency 0 /reward/imp");
+    Play(kTestPanel.ask);
+    Watch(Ends::Granted);
+    Play(kTestPanel.leave);
+    Play("until UIRBGainRedBag; wait 1");
+    EXPECT_TRUE(Shown("UIGameWin")) << "the test panel's grant is not the window's";
+    Play("gone UIGameWin 10; wait 3");
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(TextAt("UIRBGainRedBag/txtGain"), ToText(2 * kCoinsEach));
+}
 
 }  // namespace
 }  // namespace app
