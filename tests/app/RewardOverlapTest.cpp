@@ -37,12 +37,18 @@ struct Caller {
     const char* decline = "";
 };
 
-const Caller kBombs{"Bombs", "tap prop_bombBall", [] { return PropsOf(E_PropType::BombBall) == 3; },
-                    [] { return PropsOf(E_PropType::BombBall) == 3; }};
-const Caller kRain{"Rain", "tap prop_rainBall", [] { return PropsOf(E_PropType::RainBall) == 3; },
-                   [] { return PropsOf(E_PropType::RainBall) == 3; }};
-const Caller kEliminate{"Eliminate", "tap prop_eliminate", [] { return PropsOf(E_PropType::Eliminate) == 3; },
-                        [] { return PropsOf(E_PropType::Eliminate) == 3; }};
+/// The ad's props of one kind, which are kept from the grant on and are all that the prop's yes brings.
+template <E_PropType kType>
+bool HasTheAdsProps() {
+    return PropsOf(kType) == 3;
+}
+
+const Caller kBombs{"Bombs", "tap prop_bombBall", HasTheAdsProps<E_PropType::BombBall>,
+                    HasTheAdsProps<E_PropType::BombBall>};
+const Caller kRain{"Rain", "tap prop_rainBall", HasTheAdsProps<E_PropType::RainBall>,
+                   HasTheAdsProps<E_PropType::RainBall>};
+const Caller kEliminate{"Eliminate", "tap prop_eliminate", HasTheAdsProps<E_PropType::Eliminate>,
+                        HasTheAdsProps<E_PropType::Eliminate>};
 const Caller kCoinBall{"CoinBall",
                        "place 999 0 -2; until UIPopBoxAd; wait 0.5; tap UIPopBoxAd/btnAd",
                        OffersCountedAfresh,
@@ -52,7 +58,8 @@ const Caller kCoinBall{"CoinBall",
 const Caller kReferral{"Referral", "tap btnMoreGame; until UIPopProductReferral; wait 0.5; tap bigBar/btnAd",
                        OffersCountedAfresh, [] { return *opened == std::vector<std::string>{kBerryAddress}; }};
 const Caller kBox{"Box", "tap box", OffersCountedAfresh, nullptr};
-/// It earns nothing but the grant, and nobody waits for it.
+/// Neither earns anything but the grant, and nobody waits for either.
+const Caller kChest{"Chest", "until flyRbBtn 40; wait 2; tap flyRbBtn", nullptr, nullptr};
 const Caller kTestPanel{"TestPanel", "tap btnTest; wait 0.5; tap btnTestAD; wait 0.5; tap btnReward", nullptr, nullptr,
                         "tap TestADUI/btnClose; gone TestADUI"};
 
@@ -156,6 +163,7 @@ TEST_P(Overlap, EachRequestKeepsWhatItEarnedSeesItsGrantAndHearsOnlyItsOwnAnswer
         if (row.a.kept) EXPECT_TRUE(row.a.kept()) << "from the grant on";
         EXPECT_EQ(TextAt("UIRBGainRedBag/txtGain"), ToText(kCoinsEach * (bGranted ? 2 : 1))) << "every grant is shown";
         EXPECT_EQ(OpenWindows().back(), "UIRBGainRedBag") << "above the window whose ad earned a grant";
+        if (row.a.answered && row.a.answered != row.a.kept) EXPECT_FALSE(row.a.answered()) << "before the bag closes";
     }
     EXPECT_EQ(CloseBags(), row.comes == Comes::After && !bGranted ? 0 : 1);
     Play("wait 1");
@@ -176,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         Overlapping{"TestPanelOverTheCoinBallsBag", kCoinBall, kTestPanel, Ends::Granted, Comes::OverTheBag},
         Overlapping{"ClosedTestPanelOverTheCoinBallsBag", kCoinBall, kTestPanel, Ends::ClosedEarly, Comes::OverTheBag},
         Overlapping{"RefusedTestPanelOverTheBoxsBag", kBox, kTestPanel, Ends::Refused, Comes::OverTheBag},
+        Overlapping{"ChestDuringTheBombsClaim", kBombs, kChest, Ends::Granted, Comes::DuringTheClaim},
+        Overlapping{"ClosedChestDuringTheEliminatesClaim", kEliminate, kChest, Ends::ClosedEarly,
+                    Comes::DuringBothClaims},
         Overlapping{"RainDuringTheBombsClaim", kBombs, kRain, Ends::Granted, Comes::DuringTheClaim},
         Overlapping{"CoinBallDuringTheReferralsClaim", kReferral, kCoinBall, Ends::Granted, Comes::DuringTheClaim},
         Overlapping{"RefusedRainDuringTheBombsClaim", kBombs, kRain, Ends::Refused, Comes::DuringBothClaims},
