@@ -181,8 +181,10 @@ std::shared_ptr<RewardedRequest> DrennicADBiddingManager::TakeShownRequest() {
 Task<> DrennicADBiddingManager::AnswerNoUnlessRewardFollows(std::shared_ptr<RewardedRequest> request) {
     co_await RealSeconds(kLateRewardSeconds);
     // Whoever hears the answer may ask again at once, which must not stop this task under it.
-    forfeit_ = {};
-    forfeited_ = nullptr;
+    if (forfeited_ == request) {
+        forfeit_ = {};
+        forfeited_ = nullptr;
+    }
     if (shown_ == request) shown_ = nullptr;
     RewardResponseData reason;
     reason.notice.msg = I18N::GetValue("ad_closed_early");
