@@ -189,7 +189,7 @@ private:
 
     Task<bool> LogInAndStartAds();
     /// Sends `claim`, and takes the balances of an answer unless a claim sent later has been answered first.
-    Task<std::optional<RewardResponseData>> SendClaim(const RewardRequestData& claim);
+    Task<std::optional<RewardResponseData>> SendClaim(RewardRequestData claim);
     /// Judges the answer, pays what a grant earns, and forgets the claim once it is answered. True for a grant.
     bool Settle(const RewardRequestData& claim, const std::optional<RewardResponseData>& answer,
                 const std::string& earning);

@@ -11,7 +11,7 @@ class RedBagPort : public Port<RedBagPort> {
 public:
     /// Opens the popup on `grant`, or adds `grant` to the open one, and brings it up above every other window. Ends
     /// when the player closes the popup that holds this grant.
-    virtual Task<> Show(const RewardResponseData& /*grant*/) { co_return; }
+    virtual Task<> Show(const RewardResponseData& /*grant*/) { return {}; }
 };
 
 }  // namespace server

@@ -73,7 +73,7 @@ Task<> DNGameManager::ResumeClaims() {
     }
 }
 
-Task<std::optional<RewardResponseData>> DNGameManager::SendClaim(const RewardRequestData& claim) {
+Task<std::optional<RewardResponseData>> DNGameManager::SendClaim(RewardRequestData claim) {
     const int order = ++claimsSent_;
     std::optional<RewardResponseData> answer = co_await HttpHandleManager::I().Reward(claim);
     // Answers may come in another order than their claims went, and the balance must not go back.
