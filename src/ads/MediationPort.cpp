@@ -18,14 +18,6 @@ void MediationPort::TopOnInit() {
     DrennicADBiddingManager::Instance().TopOnInit();
 }
 
-std::function<void(bool)> MediationPort::GameCallback() {
-    return DrennicADBiddingManager::Instance().GameCallbackOfLatestRequest();
-}
-
-void MediationPort::OnCoinVideoCallback(bool success, const std::optional<RewardResponseData>& answer) {
-    InvokeIfSet(DrennicADBiddingManager::Instance().onCoinVideoCallback, success, answer);
-}
-
 std::string MediationPort::GetAdPlacement_idInterAd() {
     return DrennicADBiddingManager::Instance().GetAdPlacement_idInterAd();
 }

@@ -12,9 +12,6 @@ public:
     void MaxInitOpenAd() override;
     void TopOnInit() override;
 
-    std::function<void(bool)> GameCallback() override;
-    void OnCoinVideoCallback(bool success, const std::optional<RewardResponseData>& answer) override;
-
     std::string GetAdPlacement_idInterAd() override;
     std::string GetAdPlacement_idRewardAd() override;
     std::string GetAdPlacement_idBannerAd() override;

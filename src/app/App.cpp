@@ -11,11 +11,13 @@
 #include "engine/core/Screen.h"
 #include "engine/store/Preferences.h"
 #include "engine/text/Font.h"
+#include "game/props/PropEarnings.h"
 #include "rewards/fly/NotedClickPort.h"
 #include "rewards/redbag/RedBagWindowPort.h"
 #include "scenes/SceneList.h"
 #include "scenes/ads/StandInScreens.h"
 #include "scenes/theme/Surfaces.h"
+#include "server/manager/DNGameManager.h"
 #include "standins/OtherThread.h"
 #include "standins/ads/StandInMax.h"
 #include "standins/ads/StandInTopOn.h"
@@ -42,6 +44,7 @@ Settings SettingsFor(const Options& options) {
 
 void ConnectRewards() {
     RedBagPort::Install<RedBagWindowPort>();
+    EarningsPort::Install<game::PropEarnings>();
     LastClickPort::Install<NotedClickPort>();
 }
 
@@ -79,6 +82,7 @@ App::~App() {
 
 void App::ConnectServer() {
     ServerSettings::Current() = settings_;
+    ReloginPort::Install<ManagerRelogin>();
     scenes::theme::localServerInUse = settings_.baseUrl.empty();
     if (!settings_.baseUrl.empty()) return;
     localServer_ = std::make_unique<standins::LocalServer>(standins::LocalServerConfig{

@@ -246,6 +246,28 @@ TEST_F(Claim, WithEarningOffOnlyTheAwaitedRequestHearsYes) {
     EXPECT_THAT(Claims(), IsEmpty());
 }
 
+TEST_F(Claim, ARequestMadeDuringAnotherAdFailsAloneAndTheAdOnShowIsClaimedForItsOwnRequest) {
+    Launch();
+    max.Fill(Rewarded, "max-r1", 0.02);
+    answer = GameAd::ShowAd();
+    max.Raise(&MaxAdEvents::displayed);
+    max.Fill(Rewarded, "max-r2", 0.01);
+    const Task<bool> during = GameAd::ShowAd();
+    // The network cannot show a second ad over the first.
+    max.FailDisplay();
+    max.shows.pop_back();
+    Settle();
+    EXPECT_FALSE(during.Result());
+    EXPECT_TRUE(answer.running());
+
+    max.Raise(&MaxAdEvents::rewardReceived);
+    max.Raise(&MaxAdEvents::hidden);
+    Settle();
+    EXPECT_EQ(Claims().at(0)["atid"], Decrypted(max.shows[0].customData)["atid"]);
+    redBag->TrySetResult();
+    EXPECT_TRUE(answer.Result());
+}
+
 TEST_F(Claim, TopOnCarriesTheIdOfTheLatestLoadWhicheverPlacementIsShown) {
     Launch();
     topOn.Fill(Rewarded, "top-r1", 10, 18);

@@ -56,7 +56,7 @@ TEST_P(AdMarket, TheBestPriceIsShownAndClaimedOnce) {
     Play("tap prop_bombBall");
     WatchToTheEnd();
     Play("until UIRBGainRedBag/closeBtn");
-    EXPECT_EQ(Bombs(), 0) << "the props come when the bag is closed";
+    EXPECT_EQ(Bombs(), 3) << "the props are kept from the grant on";
     Play("tap closeBtn; wait 15; expect prop_bombBall 3; expect RpInfoRoot/txtFRB 700");
 
     const auto claims = Posted(kClaimPath);
@@ -206,6 +206,8 @@ struct Asker {
     const char* name;
     const char* ask;
     bool (*rewarded)();
+    /// What it earns is kept from the grant on; the rest comes when the red bag closes.
+    bool keptFromTheGrant;
 };
 
 void PrintTo(const SecondAd& second, std::ostream* out) {
@@ -232,7 +234,7 @@ TEST_P(FailedSecondAd, LeavesTheFirstRewardToTheScreenThatAsked) {
     if (second.refused) remote.On(kClaimPath, Script::Refusal("5000", "No"));
     EXPECT_THAT(ToastsOf(std::string("tap UIRBGainRedBag/btnAd;") + second.afterTheTap),
                 testing::Not(testing::IsEmpty()));
-    EXPECT_FALSE(asker.rewarded());
+    EXPECT_EQ(asker.rewarded(), asker.keptFromTheGrant);
     Play("expect txtGain 700; until closeBtn; tap closeBtn; wait 1");
     EXPECT_TRUE(asker.rewarded());
     EXPECT_EQ(DNDataManager::Instance().udCoin(), 700);
@@ -247,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  false},
                         SecondAd{"Refused", "{}", kWatchIt, true}),
         testing::Values(Asker{"Prop", "tap prop_bombBall",
-                              [] { return GameSave::Instance().GetPropNumByType(E_PropType::BombBall) == 3; }},
+                              [] { return GameSave::Instance().GetPropNumByType(E_PropType::BombBall) == 3; }, true},
                         Asker{"CoinBall", "place 999 0 -2; until UIPopBoxAd; wait 0.5; tap UIPopBoxAd/btnAd",
-                              [] { return !FindByPath("UIPopBoxAd"); }})),
+                              [] { return !FindByPath("UIPopBoxAd"); }, false})),
     [](const testing::TestParamInfo<SecondAdOf>& info) {
         return std::string(std::get<0>(info.param).name) + "From" + std::get<1>(info.param).name;
     });

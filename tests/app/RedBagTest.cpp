@@ -18,11 +18,11 @@ namespace {
 
 class RedBag : public RewardFixture {
 protected:
-    /// As if the server had answered a claim with `grant`.
-    static void Answer(RewardData grant) {
+    /// Shows `grant` as a claim does.
+    static void Show(RewardData grant) {
         RewardResponseData answer;
         answer.data = std::move(grant);
-        DNGameManager::I->SetRewardResponseData(answer);
+        RedBagPort::Current().Show(answer);
     }
     static UIRBGainRedBag& window() { return *At("UIRBGainRedBag").Get<UIRBGainRedBag>(); }
 };
@@ -117,11 +117,10 @@ TEST_F(RedBag, AddsWhatItCanReadOfOddGrants) {
                                               {{{"5", "1.5"}, {"many", "much"}}, "", "5", "≈<b> 1.5"}}) {
         SCOPED_TRACE(each.money);
         for (const auto& [coins, amount] : each.coinsAndAmounts) {
-            Answer({.rewardAmount = amount,
-                    .rewardCoin = coins,
-                    .currencyCode = "<b>",
-                    .doubleSwitch = each.doubleSwitch});
-            RedBagPort::Current().IsOpen() ? window().RefreshData() : RedBagPort::Current().Open();
+            Show({.rewardAmount = amount,
+                  .rewardCoin = coins,
+                  .currencyCode = "<b>",
+                  .doubleSwitch = each.doubleSwitch});
         }
         Play("wait 3");
         EXPECT_EQ(TextAt("txtGain"), each.coins);
@@ -136,8 +135,7 @@ TEST_F(RedBag, AddsWhatItCanReadOfOddGrants) {
 TEST_F(RedBag, AGainOfTheSecondBalanceIsCreditedAndFlownOnClosing) {
     LaunchToBoard();
     RemoteDataManager::I().Init();
-    Answer({.rewardAmount = "1", .rewardCoin = "10"});
-    RedBagPort::Current().Open();
+    Show({.rewardAmount = "1", .rewardCoin = "10"});
     window().RefreshFalseData();
     EXPECT_FALSE(Shown("trsFGain"));
 
@@ -226,8 +224,7 @@ TEST_F(RedBag, NothingIsGrantedOrFlownWhileEarningIsOff) {
     EXPECT_FALSE(driver().WaitUntil([] { return Shown("UIRBGainRedBag") || Shown("flyRbBtn"); }, 45));
     EXPECT_EQ(account().udCoin(), 0);
 
-    Answer({.rewardAmount = "1", .rewardCoin = "10", .doubleSwitch = "t"});
-    RedBagPort::Current().Open();
+    Show({.rewardAmount = "1", .rewardCoin = "10", .doubleSwitch = "t"});
     Play("until btnGain");
     EXPECT_FALSE(Shown("trsGain"));
     Play("tap btnGain; gone UIRBGainRedBag");

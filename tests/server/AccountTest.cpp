@@ -42,7 +42,7 @@ TEST_F(Account, IsStoredUnderItsFixedKeysAndReadBack) {
               R"({"access_token":null,"st":0,"udCoin":0,"udAmount":0.0,"cid":"","aDStrategyResponseData":null,)"
               R"("passLvNotShowADNum":0,"failNum_Ad":0,"resetNum_Ad":0,"isTutorial_WithDraw":false,"isRate":false,)"
               R"("isLogin":false,"isFistLookAd":false,"fistGameTime":0,"tenjinConnectCount":0,"maxAppKey":"",)"
-              R"("topOnAppKey":"","loginRecordStrategy":false})");
+              R"("topOnAppKey":"","loginRecordStrategy":false,"pendingRewards":[]})");
 
     SaveLogin();
     account.SetFistGameTime(639'028'332'000'000'001);

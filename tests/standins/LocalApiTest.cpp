@@ -105,9 +105,11 @@ TEST_F(LocalApiTest, ChecksTheTokenTheSignatureAndTheBody) {
     EXPECT_EQ(Call("GET", "/withdrawal/info")["code"], "4001");
 }
 
-TEST_F(LocalApiTest, GrantsARepeatedClaimOnce) {
+TEST_F(LocalApiTest, GrantsARepeatedClaimOnceEvenAfterARestart) {
     const JsonValue first = Claim(1)["data"];
     EXPECT_EQ(Claim(1)["data"], first);
+    Restart();
+    EXPECT_EQ(Claim(1)["data"], first) << "a launch sends again the claims whose answers the last one did not hear";
     EXPECT_EQ(first["rewardCoin"], std::to_string(Coins()));
     EXPECT_NE(Claim(2)["data"]["udCoin"], first["udCoin"]);
 }

@@ -24,29 +24,12 @@ namespace {
 /// A network may report the close of an ad before its reward.
 constexpr float kLateRewardSeconds = 0.5f;
 
-void AnswerRequest(bool state, const std::optional<RewardResponseData>& answer) {
-    InvokeIfSet(DrennicADBiddingManager::Instance().onCoinVideoCallback, state, answer);
+void AnswerShownRequest(bool state, const std::optional<RewardResponseData>& answer) {
+    if (const auto request = DrennicADBiddingManager::Instance().TakeShownRequest()) request->End(state, answer);
 }
 
-void FailRequest() {
-    AnswerRequest(false, std::nullopt);
-}
-
-/// `callBack` hears the first answer only. Without it the facade's game callback is the request's answer.
-CoinsChangedCallback RequestClosure(CoinsChangedCallback callBack) {
-    // A request with a callback of its own, such as the red bag's second grant, must not answer the screen that waits
-    // for the first: that one's grant is still to be collected.
-    const bool answersGame = !callBack;
-    return [answersGame, held = std::make_shared<CoinsChangedCallback>(std::move(callBack))](
-               bool state, const std::optional<RewardResponseData>& answer) {
-        if (!state) {
-            if (answersGame) InvokeIfSet(DrennicRPManager::Instance().gameCallback, false);
-            const bool explained = answer && !answer->notice.msg.empty();
-            Prompts::Toast(explained ? answer->notice.msg : I18N::GetValue("ad_load_failed"));
-        }
-        DNGameManager::I->isEffectiveClick = false;
-        InvokeIfSet(std::exchange(*held, nullptr), state, answer);
-    };
+void FailAskingRequest() {
+    DrennicADBiddingManager::Instance().FailRequest();
 }
 
 }  // namespace
@@ -69,8 +52,8 @@ void DrennicADBiddingManager::MaxInitOpenAd() {
 }
 
 void DrennicADBiddingManager::OnMaxInitialized() {
-    MaxBidding::CoinsChanged = AnswerRequest;
-    MaxBidding::onNormalVideoCallback = FailRequest;
+    MaxBidding::CoinsChanged = AnswerShownRequest;
+    MaxBidding::onNormalVideoCallback = FailAskingRequest;
     Log::Info("MAX SDK Initialized");
     MaxADInitialize::Instance().Init();
     MaxBidding::Instance().InitializeInterstitialAds();
@@ -78,29 +61,35 @@ void DrennicADBiddingManager::OnMaxInitialized() {
 }
 
 void DrennicADBiddingManager::TopOnInit() {
-    TopAdBiddingManager::onNormalVideoCallback = FailRequest;
+    TopAdBiddingManager::onNormalVideoCallback = FailAskingRequest;
     TopAdManager::Instance().Init();
 }
 
 void DrennicADBiddingManager::IronSourceSDKInit() {
-    IronSourceADInitialize::CoinsChanged = AnswerRequest;
-    IronSourceADInitialize::onNormalVideoCallback = FailRequest;
+    IronSourceADInitialize::CoinsChanged = AnswerShownRequest;
+    IronSourceADInitialize::onNormalVideoCallback = FailAskingRequest;
 }
 
-void DrennicADBiddingManager::ShowInterOrReward(bool isReward, CoinsChangedCallback callBack) {
-    // The no for an earlier ad would reach this request.
-    forfeit_.Stop();
-    answersGame_ = !callBack;
-    onCoinVideoCallback = RequestClosure(std::move(callBack));
-    uuid = Random::Guid();
+void DrennicADBiddingManager::ShowInterOrReward(bool /*isReward*/, CoinsChangedCallback callBack) {
+    Ask(std::make_shared<RewardedRequest>("", std::move(callBack), nullptr));
+}
+
+void DrennicADBiddingManager::AskForNobody() {
+    asking_ = std::make_shared<RewardedRequest>("", nullptr, nullptr);
+    uuid = asking_->id;
+}
+
+void DrennicADBiddingManager::Ask(std::shared_ptr<RewardedRequest> request) {
+    uuid = request->id;
+    asking_ = std::move(request);
     GetRevenue_RewardAd();
     GetInterAdRevenue();
     interAd = BiddingInterRevenue();
 
-    if (rewardAd > interAd) return ShowReward(isReward, nullptr);
+    if (rewardAd > interAd) return ShowReward(true, nullptr);
     if (rewardAd < interAd) return ShowBiddingInterAd();
     Log::Info("激励和插屏价值相等");
-    if (curRewardAdSource != AdSource::kNone) return ShowReward(isReward, nullptr);
+    if (curRewardAdSource != AdSource::kNone) return ShowReward(true, nullptr);
     if (curBiddingInterAdSource != AdSource::kNone) return ShowBiddingInterAd();
     Log::Info("激励和插屏价值都是0");
     FailRequest();
@@ -163,27 +152,43 @@ void DrennicADBiddingManager::ShowTopOnInterstitial(bool forReward) {
     Log::Info("**DrennicADBiddingManager** TopOn InterstitialAd");
 }
 
+void DrennicADBiddingManager::OnRewardedAdStarted() {
+    rewardEarned_ = false;
+    shown_ = std::exchange(asking_, nullptr);
+}
+
 void DrennicADBiddingManager::OnRewardEarned() {
     rewardEarned_ = true;
-    forfeit_.Stop();
+    if (forfeited_ == shown_) forfeit_.Stop();
 }
 
 void DrennicADBiddingManager::OnRewardedAdClosed() {
-    if (!rewardEarned_ && !forfeit_.running()) forfeit_ = AnswerNoUnlessRewardFollows();
+    if (rewardEarned_ || !shown_ || (forfeit_.running() && forfeited_ == shown_)) return;
+    forfeited_ = shown_;
+    forfeit_ = AnswerNoUnlessRewardFollows(shown_);
 }
 
-Task<> DrennicADBiddingManager::AnswerNoUnlessRewardFollows() {
+void DrennicADBiddingManager::FailRequest() {
+    const auto request = asking_ ? std::exchange(asking_, nullptr) : std::exchange(shown_, nullptr);
+    if (request) request->End(false, std::nullopt);
+}
+
+std::shared_ptr<RewardedRequest> DrennicADBiddingManager::TakeShownRequest() {
+    // A network may grant a reward without having said that the ad is on show.
+    return shown_ ? std::exchange(shown_, nullptr) : std::exchange(asking_, nullptr);
+}
+
+Task<> DrennicADBiddingManager::AnswerNoUnlessRewardFollows(std::shared_ptr<RewardedRequest> request) {
     co_await RealSeconds(kLateRewardSeconds);
     // Whoever hears the answer may ask again at once, which must not stop this task under it.
-    forfeit_ = {};
+    if (forfeited_ == request) {
+        forfeit_ = {};
+        forfeited_ = nullptr;
+    }
+    if (shown_ == request) shown_ = nullptr;
     RewardResponseData reason;
     reason.notice.msg = I18N::GetValue("ad_closed_early");
-    AnswerRequest(false, reason);
-}
-
-std::function<void(bool)> DrennicADBiddingManager::GameCallbackOfLatestRequest() const {
-    if (!answersGame_) return {};
-    return [](bool success) { InvokeIfSet(DrennicRPManager::Instance().gameCallback, success); };
+    request->End(false, reason);
 }
 
 std::string DrennicADBiddingManager::MaxCustomData() {

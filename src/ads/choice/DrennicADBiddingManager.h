@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ads/choice/PriceBook.h"
+#include "ads/choice/RewardedRequest.h"
 #include "ads/facade/IDrennicRPWrapper.h"
 #include "engine/core/Task.h"
 #include "foundation/singletons/Singleton.h"
@@ -22,18 +23,32 @@ public:
     void TopOnInit();
     void IronSourceSDKInit();
 
-    /// Shows the best paying ad, be it an interstitial. If that one is not ready the request fails: no other is tried.
+    /// Asks for a request that answers `callBack`, or nobody.
     void ShowInterOrReward(bool isReward, CoinsChangedCallback callBack);
+    /// Shows the best paying ad for `request`, be it an interstitial. If that one is not ready the request fails: no
+    /// other is tried.
+    void Ask(std::shared_ptr<RewardedRequest> request);
+    /// For an ad that is shown outside the choice, as the test panel's are: a request that answers nobody.
+    void AskForNobody();
     // These show the winners of the latest computation of prices.
     void ShowReward(bool isReward, CoinsChangedCallback callBack) override;
     /// In place of a rewarded ad, so that its close is claimed.
     void ShowBiddingInterAd();
     void ShowInterAd() override;
 
-    // The networks' drivers report the course of a rewarded ad, so that one which is closed early is answered too.
-    void OnRewardedAdStarted() { rewardEarned_ = false; }
+    // The networks' drivers report the course of an ad that is to earn a reward, so that each event reaches the request
+    // that the ad was shown for, and one which is closed early is answered too.
+    /// From now on the ad is that of the request that asked for the latest show.
+    void OnRewardedAdStarted();
     void OnRewardEarned();
     void OnRewardedAdClosed();
+    /// An ad that was asked for could not be shown or played: the request that asked fails.
+    void FailRequest();
+    /// The request whose ad is on show or has just ended, or else the one that asked for the latest show, which its
+    /// claim answers from now on. Null for an ad that no request asked for.
+    std::shared_ptr<RewardedRequest> TakeShownRequest();
+    /// The id of that request.
+    const std::string& ShownRequestId() const { return shown_ ? shown_->id : asking_ ? asking_->id : uuid; }
 
     /// Encrypted, for the request `uuid`.
     std::string MaxCustomData();
@@ -48,12 +63,7 @@ public:
     void CheckIsHasAdCache() {}
     bool StopSubAdSrc() { return false; }
 
-    /// Answers the latest rewarded request, whichever request the answer came of.
-    CoinsChangedCallback onCoinVideoCallback;
-    /// The facade's game callback, unless the latest request brought a callback of its own, which alone is told how it
-    /// ended. A claim takes it as its ad ends.
-    std::function<void(bool)> GameCallbackOfLatestRequest() const;
-    /// The id of that request.
+    /// The id of the latest request.
     std::string uuid;
     std::string topUuid;
 
@@ -108,13 +118,17 @@ private:
     void OnMaxInitialized();
     bool ShowMaxInterstitial(const std::string& customData);
     void ShowTopOnInterstitial(bool forReward);
-    Task<> AnswerNoUnlessRewardFollows();
+    Task<> AnswerNoUnlessRewardFollows(std::shared_ptr<RewardedRequest> request);
 
     bool isHasMaxInit_ = false;
-    /// Until a request is made, an ad is claimed for whoever waits on the facade.
-    bool answersGame_ = true;
+    /// The request whose ad is being chosen and shown, until the ad is on show.
+    std::shared_ptr<RewardedRequest> asking_;
+    /// The request whose ad is on show, until its claim takes it or it fails.
+    std::shared_ptr<RewardedRequest> shown_;
     bool rewardEarned_ = false;
     Task<> forfeit_;
+    /// The request that `forfeit_` will answer.
+    std::shared_ptr<RewardedRequest> forfeited_;
 };
 
 }  // namespace ads

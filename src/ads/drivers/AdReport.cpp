@@ -1,6 +1,7 @@
 #include "ads/drivers/AdReport.h"
 
 #include "ads/LastClickPort.h"
+#include "ads/choice/DrennicADBiddingManager.h"
 #include "server/account/DNDataManager.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
 #include "server/manager/DNGameManager.h"
@@ -13,8 +14,7 @@ void ClaimReward(RewardRequestData claim, std::string reportedFormat, std::strin
     claim.lastC = LastClickPort::Current().lastC();
 
     DNGameManager& manager = *DNGameManager::I;
-    manager.rewardRequestData = claim;
-    manager.GetAdReward();
+    manager.GetAdReward(claim, DrennicADBiddingManager::Instance().TakeShownRequest());
     ThinkingAnalyticsManager::I->tACoinData =
         TACoinData{manager.countrycode, std::move(reportedFormat), std::move(adSource), claim.adNetwork};
 }

@@ -18,8 +18,8 @@ inline constexpr const char* kAppOpen = "SPLASH";
 inline constexpr const char* kBanner = "BANNER";
 }  // namespace ReportedFormat
 
-/// Completes `claim` with its duration and the player's part, starts it without waiting, and notes for analytics where
-/// the coins come from.
+/// Completes `claim` with its duration and the player's part, starts it without waiting for the request whose ad is on
+/// show, and notes for analytics where the coins come from.
 void ClaimReward(RewardRequestData claim, std::string reportedFormat, std::string adSource);
 
 /// For an ad that was to earn a reward and could not be displayed.

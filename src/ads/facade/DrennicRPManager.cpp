@@ -30,6 +30,11 @@ void DrennicRPManager::ShowReward(bool isReward, CoinsChangedCallback callBack) 
     bidding().ShowInterOrReward(isReward, std::move(callBack));
 }
 
+void DrennicRPManager::ShowReward(std::shared_ptr<RewardedRequest> request) {
+    LogCall("ShowReward+ShowInterOrReward  DrennicADBiddingManager");
+    bidding().Ask(std::move(request));
+}
+
 void DrennicRPManager::ShowRewardInterAd() {
     LogCall("ShowRewardInterAd");
     bidding().ShowRewardInterAd();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ads/choice/RewardedRequest.h"
 #include "ads/facade/FacadeHooks.h"
 #include "ads/facade/IDrennicRPWrapper.h"
 #include "ads/rules/GameConfigParam.h"
@@ -16,6 +17,8 @@ public:
     /// Starts both networks from the saved strategy.
     void Init() override;
     void ShowReward(bool isReward, CoinsChangedCallback callBack) override;
+    /// The price choice and show for `request`.
+    void ShowReward(std::shared_ptr<RewardedRequest> request);
     void ShowRewardInterAd() override;
     void ShowInterAd() override;
     void ShowBanner() override;
@@ -27,15 +30,12 @@ public:
     void DestroyMRec() override;
     bool EarningSwitch() override;
 
-    void AddAdEndForGameListener(std::function<void(bool)> callback) { gameCallback = std::move(callback); }
     /// Makes `showSplashAdsCallback` run `callback`, the first time only.
     void ShowSplashAds(VoidCallback callback);
     /// Not implemented: throws `std::logic_error`.
     void AddOnReward(const TwoParamStrAndDoubleCallback& callback);
     void DebugInfo(std::string_view msg);
 
-    /// Hears how a rewarded ad ended: yes once the red bag has closed, or at once while earning is off.
-    std::function<void(bool)> gameCallback;
     OneStrParamCallback loginCallBack;
     OneStrParamCallback IbuCallBack;
     std::optional<GameConfigParam> gameConfigParam;

@@ -2,39 +2,27 @@
 
 #include "ads/facade/DrennicRPManager.h"
 #include "ads/rules/AdConfig.h"
-#include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
 #include "server/manager/DNGameManager.h"
 
 namespace ads {
 
-CompletionSource<bool>& GameAd::adSource() {
-    struct Latest {
-        CompletionSource<bool> source;
-    };
-    return Lasting<Latest>().source;
-}
-
-void GameAd::AddGameAdEndListener() {
-    if (std::exchange(isListener_, true)) return;
-    DrennicRPManager::Instance().gameCallback = [](bool result) {
-        isListener_ = false;
-        adSource().TrySetResult(result);
-    };
-}
-
-Task<bool> GameAd::ShowAd() {
-    AddGameAdEndListener();
-    // Before the request, which may fail on the spot.
-    adSource() = CompletionSource<bool>();
-    const Task<bool> answer = adSource().task();
-    ShowAd(nullptr);
-    co_return co_await answer;
+Task<bool> GameAd::ShowAd(std::string earning) {
+    // The request holds the only source, so that a request dropped unanswered ends whoever awaits it.
+    CompletionSource<bool> answer;
+    Task<bool> answered = answer.task();
+    Ask(std::make_shared<RewardedRequest>(std::move(earning), nullptr,
+                                          [answer](bool result) { answer.TrySetResult(result); }));
+    return answered;
 }
 
 void GameAd::ShowAd(CoinsChangedCallback callBack) {
-    DrennicRPManager::Instance().ShowReward(true, std::move(callBack));
+    Ask(std::make_shared<RewardedRequest>("", std::move(callBack), nullptr));
+}
+
+void GameAd::Ask(std::shared_ptr<RewardedRequest> request) {
+    DrennicRPManager::Instance().ShowReward(std::move(request));
     ThinkingAnalyticsManager::I->TrackButton_clickEvent();
     if (!std::exchange(DNGameManager::I->isEffectiveClick, true))
         ThinkingAnalyticsManager::I->TrackEffectiveClickEvent();

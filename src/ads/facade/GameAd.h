@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/facade/Callbacks.h"
+#include "ads/choice/RewardedRequest.h"
 #include "engine/core/Task.h"
 
 namespace ads {
@@ -8,16 +8,15 @@ namespace ads {
 /// How the game's screens ask for ads.
 class GameAd {
 public:
-    /// Yes once the red bag has closed, or as the ad ends while earning is off; no if no reward came of it. Only the
-    /// newest request is answered: whoever awaits an earlier one ends.
-    static Task<bool> ShowAd();
+    /// Yes once the red bag that holds this request's grant has closed, or as the ad ends while earning is off; no if
+    /// no reward came of it. `earning` is what the screen earns, in the words of `EarningsPort`: it is paid as the
+    /// grant comes, so that neither a kill nor another request can take it.
+    static Task<bool> ShowAd(std::string earning = {});
     /// See `IDrennicRPWrapper::ShowReward`.
     static void ShowAd(CoinsChangedCallback callBack);
     /// For a declined offer: every second one in a row brings a plain interstitial.
     static void ShowInterAd();
     static bool EarningSwitch();
-    /// Lets the facade's game callback answer `ShowAd`.
-    static void AddGameAdEndListener();
 
     static void ShowBannerAd() { DelayShow(kBannerDelaySeconds); }
     /// Shows the banner after `delayTime` seconds.
@@ -29,9 +28,7 @@ public:
 private:
     static constexpr float kBannerDelaySeconds = 10;
 
-    static CompletionSource<bool>& adSource();
-
-    static inline bool isListener_ = false;
+    static void Ask(std::shared_ptr<RewardedRequest> request);
 };
 
 }  // namespace ads

@@ -19,7 +19,7 @@ constexpr const char* kRewardedPlatform = "Max";
 
 RewardRequestData ClaimFor(const MaxAdInfo& adInfo, std::string platform, std::int64_t start, std::int64_t end) {
     return {.ecpm = static_cast<float>(adInfo.revenue) * kShowingsPerEcpm,
-            .atid = DrennicADBiddingManager::Instance().uuid,
+            .atid = DrennicADBiddingManager::Instance().ShownRequestId(),
             .auid = adInfo.unitId,
             .pbTs = start,
             .peTs = end,
@@ -93,6 +93,7 @@ void MaxADInitialize::OnInterstitialDisplayedEvent(const std::string& adUnitId, 
     const bool forReward = MaxBidding::Instance().isGetInterReward;
     ThinkingAnalyticsManager& analytics = *ThinkingAnalyticsManager::I;
     if (forReward) {
+        DrennicADBiddingManager::Instance().OnRewardedAdStarted();
         DNGameManager::I->isEffectiveClick = false;
         analytics.TrackAd_ShowEvent();
         analytics.TrackAd_RevenueEvent(RevenueOf(adInfo, ReportedFormat::kInterForReward));

@@ -181,6 +181,7 @@ void TopAdManager::OnInterstitialLoaded(const TopOnAdEvent& /*event*/) {
 void TopAdManager::OnInterstitialShown(const TopOnAdEvent& event) {
     ThinkingAnalyticsManager& analytics = *ThinkingAnalyticsManager::I;
     if (isGetInterReward) {
+        DrennicADBiddingManager::Instance().OnRewardedAdStarted();
         DNGameManager::I->isEffectiveClick = false;
         interLongNowStart = DeviceInfo::GetTS();
         analytics.TrackAd_ShowEvent();

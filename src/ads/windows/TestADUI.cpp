@@ -20,11 +20,12 @@ std::string TestId(const AdIds& fallback, AdFormat format) {
 
 bool ShowMaxTestAd(AdFormat format) {
     DrennicADBiddingManager& bidding = DrennicADBiddingManager::Instance();
-    bidding.uuid = Random::Guid();
+    bidding.AskForNobody();
     return ShowMaxAdIfReady(format, TestId(ServerSettings::Current().fallbackMaxIds, format), bidding.MaxCustomData());
 }
 
 void ShowTopOnTestAd(AdFormat format) {
+    DrennicADBiddingManager::Instance().AskForNobody();
     ShowTopOnAdIfReady(format, TestId(ServerSettings::Current().fallbackTopOnIds, format));
 }
 

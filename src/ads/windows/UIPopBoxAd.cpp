@@ -1,7 +1,7 @@
 #include "ads/windows/UIPopBoxAd.h"
 
+#include "ads/facade/AdEarnings.h"
 #include "ads/facade/GameAd.h"
-#include "ads/rules/AdConfig.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/windows/SceneObjectExtension.h"
 #include "framework/windows/TransformExtension.h"
@@ -44,9 +44,7 @@ void UIPopBoxAd::OnBtnClick(Ref<Button> btn) {
 }
 
 Task<> UIPopBoxAd::WatchAd() {
-    if (!co_await GameAd::ShowAd()) co_return;
-    AdConfig::Instance().SetPassLvNotShowADNum(0);
-    Close();
+    if (co_await GameAd::ShowAd(AdEarnings::kOffers)) Close();
 }
 
 }  // namespace ads

@@ -34,6 +34,16 @@ private:
     std::vector<std::string>& opened_;
 };
 
+/// "/reward/imp" of "http://127.0.0.1:8080/reward/imp?svn=1".
+std::string_view PathOf(std::string_view address) {
+    address = address.substr(0, address.find('?'));
+    if (const auto scheme = address.find("://"); scheme != address.npos) {
+        const auto path = address.find('/', scheme + 3);
+        address = path == address.npos ? "" : address.substr(path);
+    }
+    return address;
+}
+
 Vector2 CentreOf(const Object& target) {
     return target.Get<RectTransform>()->screenBounds().center();
 }
@@ -54,8 +64,21 @@ Driver::Driver(Options options) : options_(std::move(options)) {
 
 Driver::~Driver() {
     app_.reset();
+    if (!latencies_.empty()) Web::AddLatency(std::function<double(const std::string&)>());
     SoundSource::onPlayed().Remove(soundListener_);
     Browser::Uninstall();
+}
+
+void Driver::SetLatency(double seconds, std::string path) {
+    latencies_[std::move(path)] = seconds;
+    Web::AddLatency([this](const std::string& address) {
+        const std::string_view path = PathOf(address);
+        const std::pair<const std::string, double>* chosen = nullptr;
+        for (const auto& each : latencies_) {
+            if (path.ends_with(each.first) && (!chosen || each.first.size() > chosen->first.size())) chosen = &each;
+        }
+        return chosen ? chosen->second : 0;
+    });
 }
 
 void Driver::Step() {

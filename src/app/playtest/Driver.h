@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,6 +49,10 @@ public:
     void RequireRunning() const;
 
     void SetMinimised(bool minimised);
+    /// From now on the answers to requests whose path ends with `path`, or to every request for an empty one, reach
+    /// the game `seconds` of game time after their request was sent. An answer keeps the delay that held when its
+    /// request went. The longest path that fits a request decides its delay.
+    void SetLatency(double seconds, std::string path = {});
     void Shot(const std::filesystem::path& file);
 
     /// Seconds since the launch.
@@ -72,6 +77,7 @@ private:
     int soundListener_ = 0;
     double time_ = 0;
     int drawCalls_ = 0;
+    std::map<std::string, double> latencies_;
     bool minimised_ = false;
     std::unique_ptr<App> app_;
 };

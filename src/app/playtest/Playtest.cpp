@@ -111,6 +111,11 @@ constexpr Command kCommands[] = {
     {"pause", [](Playtest& game, Words&) { game.driver().SetMinimised(true); }},
     {"resume", [](Playtest& game, Words&) { game.driver().SetMinimised(false); }},
     {"shot", [](Playtest& game, Words& words) { game.driver().Shot(words.Rest()); }},
+    {"latency",
+     [](Playtest& game, Words& words) {
+         const double seconds = words.Seconds();
+         game.driver().SetLatency(seconds, words.empty() ? "" : std::string(words.Word()));
+     }},
 };
 
 void WriteAnswer(std::ostream& out, bool ok, JsonValue::Members fields) {

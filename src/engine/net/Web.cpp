@@ -17,7 +17,7 @@ struct Network {
     /// In the order sent.
     std::list<Transfer> transfers;
     std::optional<double> mostSilentSeconds;
-    std::function<double()> latency;
+    std::function<double(const std::string& address)> latency;
 };
 
 void RunToEnd(Transfer& transfer, CURLM* multi, double mostSilentSeconds) {
@@ -44,8 +44,9 @@ Task<WebResponse> Web::Send(WebRequest request) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         network.multi = curl_multi_init();
     }
+    const double latency = network.latency ? network.latency(request.address) : 0;
     Transfer& transfer = network.transfers.emplace_back(network.multi, std::move(request));
-    if (network.latency) transfer.heldUntil = Clock::unscaledTime() + network.latency();
+    transfer.heldUntil = Clock::unscaledTime() + latency;
     return transfer.task();
 }
 
@@ -54,6 +55,10 @@ void Web::FinishEachFrame(double mostSilentSeconds) {
 }
 
 void Web::AddLatency(std::function<double()> seconds) {
+    AddLatency([seconds = std::move(seconds)](const std::string& /*address*/) { return seconds(); });
+}
+
+void Web::AddLatency(std::function<double(const std::string& address)> seconds) {
     Lasting<Network>().latency = std::move(seconds);
 }
 

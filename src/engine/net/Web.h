@@ -51,6 +51,8 @@ public:
     /// Also for a virtual clock, on which a server cannot be slow by itself: from now on no request ends sooner than
     /// `seconds()` of frame time after it was sent.
     static void AddLatency(std::function<double()> seconds);
+    /// The same, for each request by its address.
+    static void AddLatency(std::function<double(const std::string& address)> seconds);
     /// Back to requests that take as many frames as they need.
     static void RunFreely();
 

@@ -10,6 +10,7 @@
 #include "game/screens/UIGameMain.h"
 #include "game/screens/UIGameOver.h"
 #include "server/account/DNDataManager.h"
+#include "server/manager/DNGameManager.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,11 @@ constexpr float kResetDelaySeconds = 0.5f;
 
 void GameManager::Wake() {
     Instance = this;
-    if (!std::exchange(hasInited, true) && useGameSave) GameSave::Load();
+    if (!std::exchange(hasInited, true) && useGameSave) {
+        GameSave::Load();
+        // What an earlier launch's claims earned goes into the save that has just been read.
+        if (DNGameManager::I) DNGameManager::I->ResumeClaims();
+    }
     AudioManager::Instance().PlayBGM(E_AudioType::BGM, kMusicVolume);
 }
 

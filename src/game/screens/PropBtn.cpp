@@ -7,6 +7,7 @@
 #include "game/flow/GameSave.h"
 #include "game/flow/GlobalEvents.h"
 #include "game/props/PropCtr.h"
+#include "game/props/PropEarnings.h"
 #include "kit/index/UISwitchChild.h"
 
 namespace game {
@@ -42,7 +43,8 @@ void PropBtn::PropClick() {
 }
 
 Task<> PropBtn::WatchAd() {
-    if (co_await GameAd::ShowAd()) GameSave::Instance().PropDirty(e_PropType, PropCtr::adv_addpropnum, true);
+    // The props are paid as the grant comes.
+    co_await GameAd::ShowAd(PropEarnings::Of(e_PropType));
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/screens/UIGameMain.h"
 
+#include "ads/facade/AdEarnings.h"
 #include "ads/facade/GameAd.h"
-#include "ads/rules/AdConfig.h"
 #include "engine/ui/Button.h"
 #include "foundation/events/GlobalEvent.h"
 #include "framework/audio/AudioManager.h"
@@ -64,7 +64,7 @@ void UIGameMain::RefreshProp_Box(bool isShow) {
 }
 
 Task<> UIGameMain::WatchAd() {
-    if (co_await GameAd::ShowAd()) AdConfig::Instance().SetPassLvNotShowADNum(0);
+    co_await GameAd::ShowAd(AdEarnings::kOffers);
 }
 
 void UIGameMain::ProductReferral() {

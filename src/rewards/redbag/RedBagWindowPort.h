@@ -8,9 +8,7 @@ namespace rewards {
 /// Shows the claim's grants in `UIRBGainRedBag`. In a scene without that window, a grant counts as seen at once.
 class RedBagWindowPort : public RedBagPort {
 public:
-    bool IsOpen() override;
-    void Open() override;
-    Task<> Closed() override;
+    Task<> Show(const RewardResponseData& grant) override;
 };
 
 }  // namespace rewards

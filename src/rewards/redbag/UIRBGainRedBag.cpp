@@ -24,10 +24,6 @@ constexpr float kDeclineDelay = 2.5f;
 /// The red bag's coins start this far above the window's centre, and the second balance's as far below it.
 const Vector3 kBurstOffset{0, 150, 0};
 
-RewardData LastGrant() {
-    return DNGameManager::I->rewardResponseData().data.value_or(RewardData{});
-}
-
 UIRollNumber& RollOf(const Ref<Text>& text) {
     return *text->object().Get<UIRollNumber>();
 }
@@ -54,6 +50,7 @@ void UIRBGainRedBag::OnBtnClick(Ref<Object> trsTarget) {
 
 void UIRBGainRedBag::Open(bool /*isTrue*/, int mCoinFGain) {
     closeSource = {};
+    opened_ = true;
     object().MakeLastSibling();
     // An exit that is still running would hide this grant too.
     KillTweens(object());
@@ -72,6 +69,19 @@ void UIRBGainRedBag::Open(bool /*isTrue*/, int mCoinFGain) {
     AudioManager::Instance().Play("Congratulations");
 }
 
+Task<> UIRBGainRedBag::Show(const RewardData& grant) {
+    grant_ = grant;
+    if (!isOpen()) {
+        Open(true, 0);
+        return Task();
+    }
+    // It may lie under the window whose ad earned this grant.
+    object().MakeLastSibling();
+    RefreshTrueData();
+    onSecondGrant();
+    return Task();
+}
+
 Task<> UIRBGainRedBag::ShowLater(Ref<Object> part, float seconds) {
     part->SetActive(false);
     co_await Seconds(seconds);
@@ -79,7 +89,7 @@ Task<> UIRBGainRedBag::ShowLater(Ref<Object> part, float seconds) {
 }
 
 void UIRBGainRedBag::RefreshSwitchNode() {
-    const bool offersMore = DNGameManager::I->earningSwitch && LastGrant().doubleSwitch == kYes;
+    const bool offersMore = DNGameManager::I->earningSwitch && grant_.doubleSwitch == kYes;
     uISwitchChild->SetIndex(offersMore ? kOfferView : kCollectView);
     if (offersMore) {
         StartRoutine(ShowLater(closeBtn, kDeclineDelay));
@@ -93,7 +103,7 @@ void UIRBGainRedBag::RefreshTrueData() {
     trsGain->SetActive(DNGameManager::I->earningSwitch);
     if (!DNGameManager::I->earningSwitch) return;
 
-    const RewardData grant = LastGrant();
+    const RewardData& grant = grant_;
     AddCoins(grant);
     udAmount += Culture::Named("en").ParseDouble(grant.rewardAmount).value_or(0);
     RollOf(txtGain).SetTargetValue(static_cast<float>(udCoin));
@@ -136,20 +146,17 @@ void UIRBGainRedBag::WatchAd() {
 }
 
 void UIRBGainRedBag::OnSecondClaim(bool granted) {
-    if (!granted) {
-        DNGameManager::I->isDoubleBtnAd = false;
-        return Log::Info("是否是double奖励  {}", ToText(false));
-    }
-    // If the player has closed it meanwhile, the claim opens it anew on this grant.
-    if (!isOpen()) return;
-    RefreshTrueData();
-    onSecondGrant();
+    // A grant is added by the claim, which also opens the window anew if the player has closed it meanwhile.
+    if (granted) return;
+    DNGameManager::I->isDoubleBtnAd = false;
+    Log::Info("是否是double奖励  {}", ToText(false));
 }
 
 void UIRBGainRedBag::Close() {
     if (!isOpen()) return;
     object().Get<UIPopAnimate>()->PopEnd([window = Ref(object())] { window->SetActive(false); });
     FlyGains();
+    opened_ = false;
     closeSource.TrySetResult();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Signal.h"
 #include "engine/render/Sprite.h"
 #include "rewards/Floor.h"
+#include "server/records/RewardRecords.h"
 
 namespace engine {
 class Text;
@@ -11,14 +12,11 @@ class Text;
 namespace kit {
 class UISwitchChild;
 }
-namespace server {
-struct RewardData;
-}
 
 namespace rewards {
 
-/// The window that rolls up the red bag granted for an ad, and may offer a second one for another ad.
-/// The grant is always the server's last reward answer.
+/// The window that rolls up the red bags granted for ads, and may offer a second one for another ad. Every grant that
+/// comes while it is open is added to it.
 class UIRBGainRedBag : public Behaviour<UIRBGainRedBag> {
 public:
     // The views of `uISwitchChild`.
@@ -43,18 +41,21 @@ public:
     /// A second grant has been added to the first.
     Signal<> onSecondGrant;
 
-    /// Starts the totals from zero.
+    /// Starts the totals from zero, on the latest grant.
     void Open(bool isTrue, int mCoinFGain);
+    /// Opens on `grant`, or adds it to the totals if open, and comes up above every other window. Ends as the opening
+    /// that holds the grant is closed.
+    engine::Task<> Show(const RewardData& grant);
     /// Ends as the latest opening is closed, without waiting for the exit or the coins.
     engine::Task<> Task() const { return closeSource.task(); }
     /// From `Open` to `Close`.
-    bool isOpen() const { return live() && closeSource.pending(); }
+    bool isOpen() const { return live() && opened_ && closeSource.pending(); }
     /// Nothing while it is closing already.
     void Close();
     void WatchAd();
     void OnBtnClick(Ref<Object> trsTarget);
 
-    /// Adds the last answer's grant to the totals. A value that is not a number adds nothing.
+    /// Adds the latest grant to the totals. A value that is not a number adds nothing.
     void RefreshTrueData();
     void RefreshData() { RefreshTrueData(); }
     /// Adds the pending gain of the second balance.
@@ -75,6 +76,7 @@ private:
     void OnSecondClaim(bool granted);
     void FlyGains() const;
 
+    RewardData grant_;
     /// Of the latest grant.
     int coinGain = 0;
     // The totals since it opened.
@@ -82,6 +84,7 @@ private:
     double udAmount = 0;
     int coinFGain = 0;
     CompletionSource<> closeSource;
+    bool opened_ = false;
 };
 
 }  // namespace rewards

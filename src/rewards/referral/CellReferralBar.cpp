@@ -1,7 +1,7 @@
 #include "rewards/referral/CellReferralBar.h"
 
+#include "ads/facade/AdEarnings.h"
 #include "ads/facade/GameAd.h"
-#include "ads/rules/AdConfig.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/GlobalEvent.h"
@@ -42,9 +42,7 @@ void CellReferralBar::OnButtonClick() {
 }
 
 Task<> CellReferralBar::WatchAd() {
-    if (!co_await GameAd::ShowAd()) co_return;
-    AdConfig::Instance().SetPassLvNotShowADNum(0);
-    OnButtonClick();
+    if (co_await GameAd::ShowAd(AdEarnings::kOffers)) OnButtonClick();
 }
 
 Task<> CellReferralBar::LoadLoadCountryIcon(std::string url, std::string /*countryCode*/,

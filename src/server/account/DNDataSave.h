@@ -1,9 +1,17 @@
 #pragma once
 
 #include "foundation/saves/SerializableDictionary.h"
+#include "server/records/RewardRecords.h"
 #include "server/records/StrategyRecords.h"
 
 namespace server {
+
+/// A claim that has been sent and not yet answered, with what its screen earns if it is granted.
+struct PendingReward {
+    RewardRequestData claim;
+    std::string earning;
+    JSON_RECORD(PendingReward, (), claim, earning)
+};
 
 /// The player's standing with the server, as it is stored. The field names are the stored keys.
 struct DNDataSave {
@@ -35,9 +43,11 @@ struct DNDataSave {
     std::string topOnAppKey;
     /// From a returning player's start-up to the first grant, during which the app keys are not compared.
     bool loginRecordStrategy = false;
+    /// Oldest first. A kill while they are under way loses nothing: the next launch sends them again.
+    std::vector<PendingReward> pendingRewards;
     JSON_RECORD(DNDataSave, (), access_token, st, udCoin, udAmount, cid, aDStrategyResponseData, passLvNotShowADNum,
                 failNum_Ad, resetNum_Ad, isTutorial_WithDraw, isRate, isLogin, isFistLookAd, fistGameTime,
-                tenjinConnectCount, maxAppKey, topOnAppKey, loginRecordStrategy)
+                tenjinConnectCount, maxAppKey, topOnAppKey, loginRecordStrategy, pendingRewards)
 };
 
 }  // namespace server

@@ -8,6 +8,7 @@
 #include "server/account/DNDataManager.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
 #include "server/api/AnswerReading.h"
+#include "server/api/ReloginPort.h"
 #include "server/config/DNAdConfigManager.h"
 #include "server/config/ServerSettings.h"
 
@@ -105,7 +106,7 @@ std::string HttpRequest::GetMD5_32(std::string_view text) {
 Task<bool> HttpRequest::AwaitToken() {
     // A login ends within its attempts, so the wait is as long as the login that it waits for, and no longer.
     const auto loggingIn = [this] { return std::ranges::any_of(logins_, &Task<std::string>::running); };
-    if (!access_token() && !loggingIn() && relogin) relogin();
+    if (!access_token() && !loggingIn()) ReloginPort::Current().Relogin();
     co_await Until([this, loggingIn] { return access_token() || !loggingIn(); });
     co_return access_token().has_value();
 }

@@ -44,9 +44,6 @@ public:
                                            std::optional<ADStrategyResponseData> returnData = {});
     Reply<ProductReferralResponseData> ProductReferral(std::optional<ProductReferralResponseData> returnData = {});
 
-    /// Starts a re-login. The manager that owns the re-login installs it.
-    std::function<void()> relogin;
-
 private:
     struct Call;
 

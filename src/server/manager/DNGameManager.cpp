@@ -7,7 +7,7 @@
 #include "platform/Device.h"
 #include "server/account/DNDataManager.h"
 #include "server/analytics/ThinkingAnalyticsManager.h"
-#include "server/api/HttpRequest.h"
+#include "server/api/Http.h"
 #include "server/manager/AdsPort.h"
 #include "server/manager/Prompts.h"
 
@@ -23,17 +23,14 @@ void DNGameManager::AddResident() {
 void DNGameManager::Wake() {
     I = self();
     object().KeepAcrossScenes();
-    // A call that finds no token logs in again, so that a failed re-login does not hold every later call.
-    HttpRequest::I().relogin = [] {
-        if (I) I->ResetLogin();
-    };
+}
+
+void ManagerRelogin::Relogin() {
+    if (DNGameManager::I) DNGameManager::I->ResetLogin();
 }
 
 void DNGameManager::Start() {
     Log::Info("DNGameManager-start");
-    CoinsChanged.Listen(self(), [](bool success, const std::optional<RewardResponseData>& answer) {
-        AdsPort::Current().OnCoinVideoCallback(success, answer);
-    });
 }
 
 // The account is saved from here, so that no change waits for a screen to be open or is lost with the process.

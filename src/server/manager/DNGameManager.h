@@ -8,6 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "platform/AttributionClient.h"
 #include "server/api/IHttpWrapper.h"
+#include "server/api/ReloginPort.h"
+#include "server/manager/RewardRequest.h"
 
 namespace server {
 
@@ -111,18 +113,22 @@ public:
 
     // RewardClaim.cpp
 
-    /// Claims `rewardRequestData`, shows the grant, and answers the screen that asked for the ad once the popup has
-    /// closed. While earning is off it only answers yes.
-    Task<> AdReward();
-    Task<> GetAdReward() { return AdReward(); }
+    /// Claims `claim` for `request`, pays what the request's screen earns as the grant comes, shows the grant, and
+    /// answers the request once the popup that holds its grant has closed. While earning is off it pays and answers yes
+    /// at once. A claim refused for an expired token is sent once more, after the re-login.
+    Task<> AdReward(RewardRequestData claim, std::shared_ptr<RewardRequest> request);
+    Task<> GetAdReward(RewardRequestData claim, std::shared_ptr<RewardRequest> request) {
+        return AdReward(std::move(claim), std::move(request));
+    }
+    /// Sends again each claim that an earlier launch sent without hearing its answer, and pays what it earned if it is
+    /// granted. Once the game's own save has been read.
+    Task<> ResumeClaims();
 
-    /// How a claim ended, before any popup opens. It has the form of a `CoinsChangedCallback`.
-    static inline Signal<bool, const std::optional<RewardResponseData>&> CoinsChanged;
-    /// The next claim, as the ad layer has filled it in.
+    /// The latest claim, as it was sent.
     RewardRequestData rewardRequestData;
     /// The next claim is the popup's second grant.
     bool isDoubleBtnAd = false;
-    /// The last answer that had a payload.
+    /// The answer with a payload to the latest claim that has been answered, of those sent.
     const RewardResponseData& rewardResponseData() const { return rewardResponseData_; }
     /// Also takes over each balance that is a number.
     void SetRewardResponseData(RewardResponseData answer);
@@ -182,6 +188,11 @@ private:
     void OnQuit() override;
 
     Task<bool> LogInAndStartAds();
+    /// Sends `claim`, and takes the balances of an answer unless a claim sent later has been answered first.
+    Task<std::optional<RewardResponseData>> SendClaim(RewardRequestData claim);
+    /// Judges the answer, pays what a grant earns, and forgets the claim once it is answered. True for a grant.
+    bool Settle(const RewardRequestData& claim, const std::optional<RewardResponseData>& answer,
+                const std::string& earning);
     void StartWithoutLogin();
     static ADStrategyResponseData FallbackStrategy();
     void ResumeAttribution();
@@ -195,10 +206,19 @@ private:
 
     LoginResponseData loginResponseData_;
     RewardResponseData rewardResponseData_;
+    // Claims in the order sent, and the latest of them whose answer has been taken.
+    int claimsSent_ = 0;
+    int newestAnswered_ = 0;
     bool isResetLoging_ = false;
     bool isTenJinConnecting_ = false;
     /// The milliseconds to wait after each of the connects that an installation may make in its life.
     std::vector<int> tenjinDelayList_ = {10000, 10000, 10000, 30000, 30000, 30000};
+};
+
+/// Lets a call that finds no token start the manager's re-login.
+class ManagerRelogin : public ReloginPort {
+public:
+    void Relogin() override;
 };
 
 }  // namespace server

@@ -2,18 +2,16 @@
 
 #include "engine/core/Task.h"
 #include "platform/Port.h"
-#include "server/Floor.h"
+#include "server/records/RewardRecords.h"
 
 namespace server {
 
 /// What the reward claim needs of the popup that shows a grant.
 class RedBagPort : public Port<RedBagPort> {
 public:
-    virtual bool IsOpen() { return false; }
-    /// Opens it on the grant in `DNGameManager::rewardResponseData`.
-    virtual void Open() {}
-    /// Ends when the player closes it.
-    virtual Task<> Closed() { co_return; }
+    /// Opens the popup on `grant`, or adds `grant` to the open one, and brings it up above every other window. Ends
+    /// when the player closes the popup that holds this grant.
+    virtual Task<> Show(const RewardResponseData& /*grant*/) { return {}; }
 };
 
 }  // namespace server

@@ -1,8 +1,10 @@
 // From a completed ad to the grant's popup.
 #include "engine/core/Log.h"
 #include "engine/culture/Culture.h"
+#include "engine/json/Json.h"
+#include "foundation/events/GlobalEvent.h"
+#include "server/DNEvents.h"
 #include "server/account/DNDataManager.h"
-#include "server/manager/AdsPort.h"
 #include "server/manager/DNGameManager.h"
 #include "server/manager/Prompts.h"
 #include "server/manager/RedBagPort.h"
@@ -11,40 +13,86 @@ namespace server {
 
 namespace {
 
-void Answer(const std::function<void(bool)>& screen, bool success) {
-    if (screen) screen(success);
+/// A launch that cannot reach the server keeps no more; the oldest claims go first.
+constexpr std::size_t kMostPendingRewards = 16;
+
+bool Same(const RewardRequestData& a, const RewardRequestData& b) {
+    return ToJson(a) == ToJson(b);
+}
+
+/// Until its answer comes, so that a kill meanwhile loses neither the claim nor what it earns.
+void Keep(const RewardRequestData& claim, const std::string& earning) {
+    auto& pending = DNDataManager::Instance().Edit().pendingRewards;
+    pending.push_back({claim, earning});
+    if (pending.size() > kMostPendingRewards) pending.erase(pending.begin());
+}
+
+void Forget(const RewardRequestData& claim) {
+    std::erase_if(DNDataManager::Instance().Edit().pendingRewards,
+                  [&](const PendingReward& each) { return Same(each.claim, claim); });
 }
 
 }  // namespace
 
-Task<> DNGameManager::AdReward() {
-    // The screen that asked for this ad, before any wait.
-    const std::function<void(bool)> screen = AdsPort::Current().GameCallback();
+Task<> DNGameManager::AdReward(RewardRequestData claim, std::shared_ptr<RewardRequest> request) {
+    if (!request) request = std::make_shared<RewardRequest>();
     OpenLoading();
     if (!DNDataManager::Instance().IsEarningOn()) {
         Prompts::CloseLoading();
-        co_return Answer(screen, true);
+        EarningsPort::Current().Pay(request->earning);
+        co_return request->End(true, std::nullopt);
     }
 
-    rewardRequestData.scene = std::exchange(isDoubleBtnAd, false) ? "DOUBLE" : "COMMON";
-    const auto answer = co_await HttpHandleManager::I().Reward(rewardRequestData);
-    if (answer && answer->data) {
+    claim.scene = std::exchange(isDoubleBtnAd, false) ? "DOUBLE" : "COMMON";
+    rewardRequestData = claim;
+    Keep(claim, request->earning);
+    std::optional<RewardResponseData> answer = co_await SendClaim(claim);
+    if (answer && answer->code == ResultCode::kLoginExpired) {
+        // The judgement starts the re-login, for whose new token the same claim waits.
+        HandlePublicResponse(answer, true);
+        answer = co_await SendClaim(claim);
+    }
+    if (!Settle(claim, answer, request->earning)) co_return request->End(false, std::nullopt);
+
+    request->Granted(*answer);
+    DNDataManager::Instance().SetLoginRecordStrategy(false);
+    GetADStrategy({.scene = "REWARD"});
+    co_await RedBagPort::Current().Show(*answer);
+    request->End(true, answer);
+}
+
+Task<> DNGameManager::ResumeClaims() {
+    const std::vector<PendingReward> pending = DNDataManager::Instance().Data().pendingRewards;
+    for (const PendingReward& each : pending) {
+        std::optional<RewardResponseData> answer = co_await SendClaim(each.claim);
+        if (answer && answer->code == ResultCode::kLoginExpired) {
+            HandlePublicResponse(answer, false);
+            answer = co_await SendClaim(each.claim);
+        }
+        if (Settle(each.claim, answer, each.earning)) GlobalEvent::Dispatcher(DNEvents::OnFreshRealMoneyNum);
+    }
+}
+
+Task<std::optional<RewardResponseData>> DNGameManager::SendClaim(RewardRequestData claim) {
+    const int order = ++claimsSent_;
+    std::optional<RewardResponseData> answer = co_await HttpHandleManager::I().Reward(claim);
+    // Answers may come in another order than their claims went, and the balance must not go back.
+    if (answer && answer->data && order > newestAnswered_) {
+        newestAnswered_ = order;
         Log::Info("获得奖励");
         SetRewardResponseData(*answer);
         Log::Info("获得奖励RewardResponseData");
     }
-    if (!HandlePublicResponse(answer, true)) {
-        Answer(screen, false);
-        co_return CoinsChanged(false, std::nullopt);
-    }
+    co_return answer;
+}
 
-    CoinsChanged(true, answer);
-    DNDataManager::Instance().SetLoginRecordStrategy(false);
-    GetADStrategy({.scene = "REWARD"});
-    // A second grant is asked for from the open popup.
-    if (!RedBagPort::Current().IsOpen()) RedBagPort::Current().Open();
-    co_await RedBagPort::Current().Closed();
-    Answer(screen, true);
+bool DNGameManager::Settle(const RewardRequestData& claim, const std::optional<RewardResponseData>& answer,
+                           const std::string& earning) {
+    const bool granted = HandlePublicResponse(answer, true);
+    if (granted) EarningsPort::Current().Pay(earning);
+    // Without an answer, the server may still have granted it: a later launch asks again.
+    if (answer) Forget(claim);
+    return granted;
 }
 
 void DNGameManager::SetRewardResponseData(RewardResponseData answer) {

@@ -38,7 +38,8 @@ bool Ledger::Save(const std::filesystem::path& file) const {
 
 void Ledger::OnAfterDeserialize() const {
     const auto impossible = [](int count) { return count < 0 || count > kMostCoins; };
-    if (impossible(coins) || std::ranges::any_of(withdrawals, impossible, &Withdrawal::coins)) {
+    if (impossible(coins) || std::ranges::any_of(withdrawals, impossible, &Withdrawal::coins) ||
+        std::ranges::any_of(grants, impossible, &Grant::coins)) {
         throw JsonError("an impossible count of coins");
     }
 }

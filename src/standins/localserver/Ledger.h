@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ struct Ledger {
         JSON_RECORD(Withdrawal, (), orderId, providerId, optionId, coins, commissionCoins, country, time)
     };
 
+    /// What a claim was granted, kept by its digest: a client sends a claim again whose answer it did not hear, also
+    /// after a restart.
+    struct Grant {
+        std::string claim;
+        int coins = 0;
+        /// When its ad began.
+        std::int64_t startedAt = 0;
+        JSON_RECORD(Grant, (), claim, coins, startedAt)
+    };
+
     /// A fresh ledger if there is no file. A damaged file is set aside.
     static Ledger Load(const std::filesystem::path& file);
     /// Replaces the file in one step. False if the disk refuses, and the old one stays.
@@ -44,7 +55,11 @@ struct Ledger {
     std::string country;
     int coins = 0;
     std::vector<Withdrawal> withdrawals;
-    JSON_RECORD(Ledger, (), tokenDigest, country, coins, withdrawals)
+    /// The remembered claims, oldest first.
+    std::vector<Grant> grants;
+    /// No claim for an ad that began at or before this is granted: it may be a forgotten one sent again.
+    std::int64_t forgottenUntil = std::numeric_limits<std::int64_t>::min();
+    JSON_RECORD(Ledger, (), tokenDigest, country, coins, withdrawals, grants, forgottenUntil)
 };
 
 }  // namespace standins

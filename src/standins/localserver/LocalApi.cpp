@@ -183,20 +183,25 @@ JsonValue LocalApi::Reward(const Call& call) {
 
     const JsonValue* began = call.body.Find("pbTs");
     const std::int64_t startedAt = began && began->IsInteger() ? began->AsInteger() : 0;
-    const auto [grant, isNew] = grants_.try_emplace(Md5Hex(call.body.ToText()), Grant{.startedAt = startedAt});
-    if (isNew && startedAt > forgottenUntil_) {
-        const int drawn = kGrantStep * random_.Range(kFewestGrantSteps, kMostGrantSteps + 1);
-        grant->second.coins = std::min(drawn, Ledger::kMostCoins - ledger_.coins);
-        ledger_.coins += grant->second.coins;
+    const std::string digest = Md5Hex(call.body.ToText());
+    auto& grants = ledger_.grants;
+    auto grant = std::ranges::find(grants, digest, &Ledger::Grant::claim);
+    if (grant == grants.end()) {
+        Ledger::Grant fresh{.claim = digest, .startedAt = startedAt};
+        if (startedAt > ledger_.forgottenUntil) {
+            const int drawn = kGrantStep * random_.Range(kFewestGrantSteps, kMostGrantSteps + 1);
+            fresh.coins = std::min(drawn, Ledger::kMostCoins - ledger_.coins);
+            ledger_.coins += fresh.coins;
+        }
+        grants.push_back(fresh);
+        if (grants.size() > kRememberedClaims) {
+            ledger_.forgottenUntil = std::max(ledger_.forgottenUntil, grants.front().startedAt);
+            grants.erase(grants.begin());
+        }
         SaveLedger();
+        grant = grants.end() - 1;
     }
-    const int coins = grant->second.coins;
-    if (isNew) grantOrder_.push_back(grant);
-    if (grantOrder_.size() > kRememberedClaims) {
-        forgottenUntil_ = std::max(forgottenUntil_, grantOrder_.front()->second.startedAt);
-        grants_.erase(grantOrder_.front());
-        grantOrder_.pop_front();
-    }
+    const int coins = grant->coins;
     return Members{{"udAmount", fmt::to_string(country().Amount(ledger_.coins))},
                    {"rewardAmount", fmt::to_string(country().Amount(coins))},
                    {"udCoin", fmt::to_string(ledger_.coins)},

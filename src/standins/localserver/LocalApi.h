@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <limits>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -27,7 +25,8 @@ struct LocalServerConfig {
 /// It writes its answers by hand rather than through the client's records, so that a slip in either shows.
 class LocalApi {
 public:
-    /// A client repeats a claim within seconds, so the latest claims are enough, and a long run keeps no more.
+    /// A client repeats a claim within seconds, or at its next launch, so the latest claims are enough, and a long run
+    /// keeps no more.
     static constexpr std::size_t kRememberedClaims = 1024;
 
     struct Request {
@@ -86,17 +85,6 @@ private:
     Ledger ledger_;
     bool ledgerUnsaved_ = false;
     RandomSource random_;
-    /// What a claim of this run was granted, kept by its digest: a client repeats a claim whose answer got lost.
-    struct Grant {
-        int coins = 0;
-        /// When its ad began.
-        std::int64_t startedAt = 0;
-    };
-    std::map<std::string, Grant> grants_;
-    /// The remembered claims, oldest first.
-    std::deque<std::map<std::string, Grant>::iterator> grantOrder_;
-    /// No claim for an ad that began at or before this is granted: it may be a forgotten one sent again.
-    std::int64_t forgottenUntil_ = std::numeric_limits<std::int64_t>::min();
 };
 
 }  // namespace standins

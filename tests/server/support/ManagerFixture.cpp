@@ -28,12 +28,6 @@ struct NotedAds : AdsPort {
     void Init() override { calls.emplace_back("start ads"); }
     void MaxInitOpenAd() override { calls.emplace_back("start MAX"); }
     void TopOnInit() override { calls.emplace_back("start TopOn"); }
-    std::function<void(bool)> GameCallback() override {
-        return [this](bool success) { calls.push_back(fmt::format("game {}", success)); };
-    }
-    void OnCoinVideoCallback(bool success, const std::optional<RewardResponseData>& answer) override {
-        calls.push_back(fmt::format("request {} {}", success, answer ? answer->data->rewardCoin : "-"));
-    }
     bool PassLvNeedShowRBAD() override { return DNDataManager::Instance().PassLvNotShowADNum() > 0; }
     void ShowInterAd() override { calls.emplace_back("interstitial"); }
     Calls& calls;
@@ -41,14 +35,21 @@ struct NotedAds : AdsPort {
 
 struct NotedRedBag : RedBagPort {
     NotedRedBag(Calls& noted, std::optional<CompletionSource<>>& source) : calls(noted), closed(source) {}
-    bool IsOpen() override { return closed.has_value(); }
-    void Open() override {
-        calls.emplace_back("open red bag");
-        closed.emplace();
+    Task<> Show(const RewardResponseData& grant) override {
+        calls.push_back(fmt::format("red bag {}", grant.data->rewardCoin));
+        if (!closed || !closed->pending()) closed.emplace();
+        return closed->task();
     }
-    Task<> Closed() override { return closed->task(); }
     Calls& calls;
     std::optional<CompletionSource<>>& closed;
+};
+
+struct NotedEarnings : EarningsPort {
+    explicit NotedEarnings(Calls& noted) : calls(noted) {}
+    void Pay(const std::string& earning) override {
+        if (!earning.empty()) calls.push_back("paid " + earning);
+    }
+    Calls& calls;
 };
 
 struct NotedEvents : Behaviour<NotedEvents> {
@@ -92,9 +93,18 @@ void AddToasts(Object& root) {
 
 }  // namespace
 
+void NotedRequest::Granted(const RewardResponseData& answer) {
+    calls.push_back(fmt::format("granted {}", answer.data->rewardCoin));
+}
+
+void NotedRequest::End(bool success, const std::optional<RewardResponseData>& /*answer*/) {
+    calls.push_back(fmt::format("end {}", success));
+}
+
 ManagerFixture::ManagerFixture() : canvas(engine::test::MakeCanvas()) {
     AdsPort::Install<NotedAds>(calls);
     RedBagPort::Install<NotedRedBag>(calls, redBag);
+    EarningsPort::Install<NotedEarnings>(calls);
     auto& events = canvas->Add<NotedEvents>();
     events.calls = &calls;
     GlobalEvent::AddListener(DNEvents::OnFreshRealMoneyNum, &events, &NotedEvents::OnMoney);
@@ -113,6 +123,7 @@ ManagerFixture::ManagerFixture() : canvas(engine::test::MakeCanvas()) {
 ManagerFixture::~ManagerFixture() {
     AdsPort::Uninstall();
     RedBagPort::Uninstall();
+    EarningsPort::Uninstall();
 }
 
 void ManagerFixture::SaveLogin() {

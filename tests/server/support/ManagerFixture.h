@@ -5,9 +5,19 @@
 #include "engine/core/Object.h"
 #include "server/manager/AdsPort.h"
 #include "server/manager/RedBagPort.h"
+#include "server/manager/RewardRequest.h"
 #include "tests/server/support/ServerFixture.h"
 
 namespace server {
+
+/// Notes how its claim answers it.
+struct NotedRequest : RewardRequest {
+    NotedRequest(std::vector<std::string>& noted, std::string earning = {})
+        : RewardRequest(std::move(earning)), calls(noted) {}
+    void Granted(const RewardResponseData& answer) override;
+    void End(bool success, const std::optional<RewardResponseData>& answer) override;
+    std::vector<std::string>& calls;
+};
 
 /// Adds the server floor's own windows, and notes what the manager asks of the floors above.
 class ManagerFixture : public ServerFixture {

@@ -17,6 +17,7 @@ ServerFixture::ServerFixture() {
     Clock::UseVirtualWallClock(1'767'225'600'000, 180);
     ServerSettings::Current() = {.baseUrl = remote.address(), .aesKey = kAesKey, .signConstant = kSignConstant};
     Resources::Register<DNAdConfig>(DNAdConfig::kPath, [shared = sharedConfig] { return *shared; });
+    ReloginPort::Install<ManagerRelogin>();
     DNGameManager::AddResident();
     manager = DNGameManager::I;
 
@@ -34,6 +35,7 @@ ServerFixture::ServerFixture() {
 ServerFixture::~ServerFixture() {
     EXPECT_EQ(Errors::caught().size(), expectedErrors) << fmt::format("{}", Errors::caught());
     Loop::Shutdown();
+    ReloginPort::Uninstall();
 }
 
 ServerFixture::Answer ServerFixture::Encrypted(std::string_view text) {
