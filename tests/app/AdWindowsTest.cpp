@@ -101,13 +101,16 @@ TEST_F(AdWindows, TheTestPanelsOwnRewardedButtonGoesThroughThePriceChoiceToARedB
 TEST_F(AdWindows, TheDebuggersListWhatEachNetworkHasLoaded) {
     LaunchToBoard(kDebug);
     Play(kOpenTestPanel);
-    Play("tap btnMaxDebugger; wait 0.3; tap btnTopOnDebugger; wait 0.3");
-    std::vector<std::string> toasts;
-    for (const auto& toast : UIRBTipsCtr::I->trsRoot->GetAllBelow<UIRBMsgTip>()) {
-        toasts.push_back(toast->txtInfo->ShownText());
+    // Each press brings its own answer up in place of the last.
+    for (const auto& [button, list] :
+         {std::pair{"btnMaxDebugger", "MAX: \\[max-.*\\]"}, std::pair{"btnTopOnDebugger", "TopOn: \\[topon-.*\\]"}}) {
+        Play(std::string("tap ") + button + "; wait 0.3");
+        std::vector<std::string> toasts;
+        for (const auto& toast : UIRBTipsCtr::I->trsRoot->GetAllBelow<UIRBMsgTip>()) {
+            toasts.push_back(toast->txtInfo->ShownText());
+        }
+        EXPECT_THAT(toasts, testing::ElementsAre(testing::MatchesRegex(list))) << button;
     }
-    EXPECT_THAT(toasts, testing::UnorderedElementsAre(testing::MatchesRegex("MAX: \\[max-.*\\]"),
-                                                      testing::MatchesRegex("TopOn: \\[topon-.*\\]")));
 }
 
 TEST_F(AdWindows, AllTextsFitInEveryLanguage) {
