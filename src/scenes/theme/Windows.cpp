@@ -1,6 +1,7 @@
 #include "scenes/theme/Windows.h"
 
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "kit/popups/UIPopAnimate.h"
 
@@ -13,7 +14,7 @@ const Vector2 kRibbonSize{760, 170};
 /// The ribbon's face, without its tails.
 constexpr Insets kRibbonFace{96, 48, 96, 8};
 constexpr float kBareVeilAlpha = 0.9f;
-/// Over another window, which must not be read through the window on top.
+/// Over a page, which must not be read through the popup on top.
 constexpr float kStackedVeilAlpha = 0.99f;
 constexpr Color kRibbonOutline = Color::Rgb(0x8E0F4A);
 
@@ -22,29 +23,32 @@ constexpr float kHeaderHeight = 176;
 /// Free at both ends of the header, so that the title stays in the middle.
 constexpr float kHeaderButtonRoom = 190;
 
-/// Deepens a popup's veil while another window lies open beneath it, so that only the topmost one can be read.
+/// Keeps what lies beneath a popup from being read through it. A popup that another window covers is not drawn, so
+/// that its veil does not darken the one on top: a window looks alike over the board and over another popup. Over a
+/// page, which is opaque and is not hidden, the veil deepens instead.
 class Veil : public Behaviour<Veil> {
 public:
-    explicit Veil(float alpha) : alpha_(alpha) {}
+    Veil(Image& shade, float alpha) : shade_(shade), alpha_(alpha) {}
 
 private:
     void OnLateFrame() override {
-        Image& veil = *object().Get<Image>();
-        veil.SetColor(veil.color().WithAlpha(WindowBeneath() ? kStackedVeilAlpha : alpha_));
-    }
-
-    /// Windows are siblings, and the later lie above the earlier. Those of this theme animate, unlike the screens.
-    bool WindowBeneath() const {
-        const Object& window = *object().parent();
-        const Ref<Object> shelf = window.parent();
-        if (!shelf) return false;
-        for (const Object* other : shelf->children()) {
-            if (other == &window) return false;
-            if (other->active() && other->Get<UIPopAnimate>()) return true;
+        const Ref<Object> shelf = object().parent();
+        bool below = true;
+        bool covered = false;
+        bool overPage = false;
+        for (const Object* other : shelf ? shelf->children() : std::span<Object* const>{}) {
+            if (other == &object()) {
+                below = false;
+            } else if (other->active() && other->Get<UIPopAnimate>()) {
+                covered |= !below;
+                overPage |= below && !other->Get<Veil>();
+            }
         }
-        return false;
+        object().Get<Canvas>()->SetEnabled(!covered);
+        shade_->SetColor(shade_->color().WithAlpha(overPage ? kStackedVeilAlpha : alpha_));
     }
 
+    Ref<Image> shade_;
     float alpha_;
 };
 
@@ -83,8 +87,9 @@ WindowParts Furnish(Object& root, Object& sheet, UIPopAnimate& pop, const Window
 
 WindowParts Popup(Node parent, std::string name, const Words& title, const WindowLook& look) {
     Object& root = Layer(parent, std::move(name));
+    root.Add<Canvas>();
     const float veilAlpha = look.bare ? kBareVeilAlpha : kDim.a;
-    Tint(Dim(root), kDim.WithAlpha(veilAlpha)).object().Add<Veil>(veilAlpha);
+    root.Add<Veil>(Tint(Dim(root), kDim.WithAlpha(veilAlpha)), veilAlpha);
     Object& panel = PinCenter(Width(Column(root, "panel", {.gap = 30, .padding = kPanelPadding}), kPanelWidth));
     panel.Add<Backing>(!look.bare);
     if (!look.bare) Frame(panel, "frames/panel");
