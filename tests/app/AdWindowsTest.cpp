@@ -115,7 +115,8 @@ TEST_F(AdWindows, TheTestPanelsOwnRewardedButtonGoesThroughThePriceChoiceToARedB
     LaunchToBoard(kDebug);
     Play(kOpenTestPanel);
     Play("tap btnReward; until StandInAd; expect StandInAd/txtFormat Rewarded; wait 5.5; tap StandInAd/btnClose");
-    Play("until UIRBGainRedBag");
+    Play("until UIRBGainRedBag; wait 0.6");
+    EXPECT_THAT(TextsUnderConfettiIn("UIRBGainRedBag"), IsEmpty());
     EXPECT_GT(DNDataManager::Instance().udCoin(), 0);
 }
 

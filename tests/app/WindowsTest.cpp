@@ -115,6 +115,12 @@ TEST_F(Windows, TheWaitingOverlayCoversTheGameAndGivesUpWithAToast) {
     EXPECT_EQ(TextAt("UIRBMsgTip"), I18N::GetValue("adErr"));
 }
 
+TEST_F(Windows, TheResultsConfettiFallsBehindItsWordsAndNumbers) {
+    LaunchToBoard();
+    LoseGame();
+    EXPECT_THAT(TextsUnderConfettiIn("UIGameOver"), IsEmpty());
+}
+
 TEST_F(Windows, EveryTextFitsInEveryLanguage) {
     const auto expectTextsFit = [this] {
         for (const char* language : {"EN", "ZH", "ID", "PT", "RU"}) {

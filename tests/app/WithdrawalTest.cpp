@@ -59,7 +59,9 @@ TEST_F(AccountForm, SendsWhatWasTypedAndThenShowsTheSuccessPageOnce) {
     EXPECT_THAT(Posted(kObtainPath), ElementsAre(JsonValue::Parse(ToJson(expected))));
     EXPECT_THAT(Journal(), HasSubstr("cashRevenue_True"));
 
-    Play("gone UIRBWithdraw; until UIWithdrawSuccess; wait 0.5; tap httpsTxt");
+    Play("gone UIRBWithdraw; until UIWithdrawSuccess; wait 0.5");
+    EXPECT_THAT(TextsUnderConfettiIn("UIWithdrawSuccess"), IsEmpty());
+    Play("tap httpsTxt");
     EXPECT_THAT(driver().opened(), ElementsAre("https://example.org/group"));
     Play("tap UIWithdrawSuccess/btnClose; gone UIWithdrawSuccess; expect UIRBWithdrawCash/rnBalanceCoin 3500");
     OpenForm(0, 0);

@@ -71,8 +71,7 @@ void BuildWithdrawalSuccess(Object& shelf) {
     page.httpsTxt = GroupLink(popup.body);
     AsButton(page.httpsTxt).onClick.Bind(page, &UIWithdrawSuccess::OnButtonClick);
     PrimaryButton(popup.footer, "btnClose", "got_it").onClick.Bind(page, &UIWithdrawSuccess::Close);
-    // Behind the panel, where it never hides the words.
-    Confetti(popup.root, "confetti").object().SetSiblingIndex(popup.content.siblingIndex());
+    Celebration(popup);
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "kit/popups/UIPopAnimate.h"
+#include "scenes/theme/Effects.h"
 
 namespace scenes::theme {
 namespace {
@@ -120,6 +121,12 @@ WindowParts Page(Node parent, std::string name, const Words& title, const Window
     if (!look.close.empty()) parts.close = Pin(IconButton(header, look.close, "back"), anchor::kLeft, {kPageMargin, 0});
     parts.actions = Pin(Row(header, "actions"), anchor::kRight, {-kPageMargin, 0});
     return parts;
+}
+
+UIParticle& Celebration(const WindowParts& window, Vector2 offset) {
+    UIParticle& confetti = Confetti(window.content, "confetti");
+    PinCenter(confetti, anchor::kCenter, offset).object().MakeFirstSibling();
+    return confetti;
 }
 
 }  // namespace scenes::theme
