@@ -3,6 +3,7 @@
 #include "engine/net/Web.h"
 #include "engine/store/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/controls/InputField.h"
 #include "foundation/i18n/I18N.h"
 #include "framework/toasts/UIRBMsgTip.h"
@@ -59,7 +60,13 @@ TEST_F(AccountForm, SendsWhatWasTypedAndThenShowsTheSuccessPageOnce) {
     EXPECT_THAT(Posted(kObtainPath), ElementsAre(JsonValue::Parse(ToJson(expected))));
     EXPECT_THAT(Journal(), HasSubstr("cashRevenue_True"));
 
-    Play("gone UIRBWithdraw; until UIWithdrawSuccess; wait 0.5");
+    Play("gone UIRBWithdraw; until UIWithdrawSuccess");
+    // From its first frame nothing shows through the panel: neither the cash page nor the confetti behind the words.
+    const Object& panel = At("UIWithdrawSuccess/panel");
+    for (const PlacedGraphic& each : Overlay::graphics()) {
+        if (each.graphic->object().IsBelow(panel)) EXPECT_EQ(each.surroundings->opacity, 1);
+    }
+    Play("wait 0.5");
     EXPECT_THAT(TextsUnderConfettiIn("UIWithdrawSuccess"), IsEmpty());
     Play("tap httpsTxt");
     EXPECT_THAT(driver().opened(), ElementsAre("https://example.org/group"));

@@ -25,23 +25,23 @@ bool Inside(const Rect& inner, const Rect& outer) {
     return outer.Contains(inner.min) && outer.Contains(inner.max());
 }
 
-/// The panel of the window on top, as it stands when its entry or exit has ended.
-std::optional<Rect> TopPanel() {
-    if (!UIManager::Instance || !UIManager::Instance->object().activeInTree()) return std::nullopt;
+Ref<Object> TopWindow() {
+    if (!UIManager::Instance || !UIManager::Instance->object().activeInTree()) return nullptr;
     const auto windows = UIManager::Instance->object().children();
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        if (!(*window)->active()) continue;
-        const Ref<kit::UIPopAnimate> pop = (*window)->Get<kit::UIPopAnimate>();
-        if (!pop || !pop->content) return std::nullopt;
-        const Ref<RectTransform> panel = pop->content->Get<RectTransform>();
-        if (!panel) return std::nullopt;
-        const Rect bounds = panel->screenBounds();
-        const float scale = pop->content->localScale().x;
-        if (scale <= 0) return std::nullopt;
-        const Vector2 size = bounds.size / scale;
-        return Rect{bounds.center() - size * 0.5f, size};
-    }
-    return std::nullopt;
+    const auto top = std::ranges::find_if(windows.rbegin(), windows.rend(), &Object::active);
+    return top == windows.rend() ? nullptr : *top;
+}
+
+/// The panel of a window, as it stands when its entry or exit has ended.
+std::optional<Rect> PanelOf(const Ref<Object>& window) {
+    const Ref<kit::UIPopAnimate> pop = window ? window->Get<kit::UIPopAnimate>() : nullptr;
+    if (!pop || !pop->content) return std::nullopt;
+    const Ref<RectTransform> panel = pop->content->Get<RectTransform>();
+    const float scale = pop->content->localScale().x;
+    if (!panel || scale <= 0) return std::nullopt;
+    const Rect bounds = panel->screenBounds();
+    const Vector2 size = bounds.size / scale;
+    return Rect{bounds.center() - size * 0.5f, size};
 }
 
 /// The toast may lie over a panel or beside it, but not across its rim, and never over the control just pressed.
@@ -73,6 +73,11 @@ void UIRBTipsCtr::OnFrame() {
     Show(next);
 }
 
+void UIRBTipsCtr::OnLateFrame() {
+    // A window that has come or gone this frame may have put the toast across a rim.
+    if (shown_ && TopWindow() != placedOver_) StandClear(*shown_);
+}
+
 bool UIRBTipsCtr::Read() const {
     const bool pressedSince = lastPress_ > shownFrame_ || (Input::pointer().pressed && Clock::frame() > shownFrame_);
     return !shown_ || pressedSince || Clock::time() - shownSince_ >= kLeastSeconds;
@@ -95,9 +100,11 @@ void UIRBTipsCtr::StandClear(const UIRBMsgTip& toast) {
     if (!rect) return;
 
     // It rises from its start, so its way is its rectangle drawn out upwards by the rise.
-    const Rect start = rect->screenBounds();
+    Rect start = rect->screenBounds();
+    start.min.y -= toast.object().localPosition().y;
     const Rect way{start.min, start.size + Vector2(0, UIRBMsgTip::kRise)};
-    const std::optional<Rect> panel = TopPanel();
+    placedOver_ = TopWindow();
+    const std::optional<Rect> panel = PanelOf(placedOver_);
     std::optional<Rect> pressed;
     if (const Ref<Object> control = Pointer::selected(); control && control->activeInTree()) {
         if (const Ref<RectTransform> bounds = control->Get<RectTransform>()) pressed = bounds->screenBounds();

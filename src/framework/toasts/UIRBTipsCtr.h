@@ -20,7 +20,8 @@ public:
     static inline Ref<UIRBTipsCtr> I;
 
     /// Toasts start at its middle, unless their way up would cover the control that was pressed last or cross the rim
-    /// of the window on top; it is then moved to the nearest height where it does neither.
+    /// of the window on top; it is then moved to the nearest height where it does neither, and moved again when
+    /// another window comes on top.
     Ref<Object> trsRoot;
     /// The template, which carries a `UIRBMsgTip`.
     Ref<Object> goMsgTip;
@@ -34,6 +35,7 @@ public:
 private:
     void Wake() override { I = self(); }
     void OnFrame() override;
+    void OnLateFrame() override;
     void Show(std::string_view msg);
     void StandClear(const UIRBMsgTip& toast);
 
@@ -44,6 +46,8 @@ private:
     bool Read() const;
 
     Ref<UIRBMsgTip> shown_;
+    /// The window that was on top when the toast was placed.
+    Ref<Object> placedOver_;
     double shownSince_ = 0;
     std::int64_t shownFrame_ = 0;
     std::int64_t lastPress_ = 0;

@@ -1,5 +1,6 @@
 #include "scenes/theme/Windows.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,14 +25,17 @@ constexpr float kHeaderHeight = 176;
 /// Free at both ends of the header, so that the title stays in the middle.
 constexpr float kHeaderButtonRoom = 190;
 
-/// Keeps what lies beneath a popup from being read through it. A popup that another window covers is not drawn, so
-/// that its veil does not darken the one on top: a window looks alike over the board and over another popup. Over a
-/// page, which is opaque and is not hidden, the veil deepens instead.
+/// Keeps what lies beneath a popup from being read through it, and fades in as the popup enters, while the panel is
+/// opaque from the first frame. A popup that another window covers is not drawn, so that its veil does not darken the
+/// one on top: a window looks alike over the board and over another popup. Over a page, which is opaque and is not
+/// hidden, the veil deepens instead.
 class Veil : public Behaviour<Veil> {
 public:
     Veil(Image& shade, float alpha) : shade_(shade), alpha_(alpha) {}
 
 private:
+    void OnEnable() override { entered_ = 0; }
+
     void OnLateFrame() override {
         const Ref<Object> shelf = object().parent();
         bool below = true;
@@ -46,11 +50,14 @@ private:
             }
         }
         object().Get<Canvas>()->SetEnabled(!covered);
-        shade_->SetColor(shade_->color().WithAlpha(overPage ? kStackedVeilAlpha : alpha_));
+        entered_ = std::min(1.0f, entered_ + Clock::delta() / object().Get<UIPopAnimate>()->speedPopIn);
+        shade_->SetColor(shade_->color().WithAlpha((overPage ? kStackedVeilAlpha : alpha_) * entered_));
     }
 
     Ref<Image> shade_;
     float alpha_;
+    /// How far the fade of the last entry has come, from 0 to 1.
+    float entered_ = 1;
 };
 
 UIPopAnimate& AddPop(Object& root, Object& content, UIPopAnimate::ANIMATE_STATE motion, float strength) {
@@ -96,6 +103,7 @@ WindowParts Popup(Node parent, std::string name, const Words& title, const Windo
     if (!look.bare) Frame(panel, "frames/panel");
 
     WindowParts parts = Furnish(root, panel, AddPop(root, panel, UIPopAnimate::ANIMATE_STATE::SCALE, 0.3f), look);
+    parts.pop.isFadeInContent = false;
     if (!title.text.empty()) parts.title = AddRibbon(panel, title);
     if (!look.close.empty()) {
         parts.close = PinCenter(IconButton(panel, look.close, "close", Hue::Pink, 104), anchor::kTopRight, {-26, -30});
