@@ -57,6 +57,7 @@ void BuildAccountForm(Object& shelf) {
     form.rnBalanceCoin = balance.coins;
     AddProvider(form, popup.body);
     AddInputs(form, popup.body);
+    form.dropdown->area = popup.body.Get<RectTransform>();
     Tint(Paragraph(popup.body, "advice", "account_advice", kTypeSmall), kInkSoft);
 
     PrimaryButton(popup.footer, "btnSend", "withdraw").onClick.Bind(form, &UIRBWithdraw::OnButtonClickWithdrawal);
