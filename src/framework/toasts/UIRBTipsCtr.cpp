@@ -14,7 +14,7 @@ namespace {
 
 /// Room kept between a toast and what it stands clear of: a rim is drawn a little wider than its rectangle.
 constexpr float kClearance = 24;
-/// The heights tried, nearest first.
+/// Between the heights that are tried, the nearest to its home first.
 constexpr float kStep = 20;
 
 Rect Grown(const Rect& rect, float by) {
