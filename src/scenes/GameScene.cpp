@@ -34,7 +34,7 @@ void BuildGameScene(Object& root) {
     const MainScreen main = BuildMainScreen(stage.windows, board);
     BuildSecondBalancePanel(main.balances);
     BuildBalancePanel(main.balances);
-    BuildTreasureBox(main.sky);
+    BuildTreasureBox(main.sky, root);
     BuildFlyLayer(stage, main.balances);
 
     BuildFeedback(stage, board);

@@ -156,6 +156,11 @@ TEST_P(AdMishap, EndsWithAToastAPlayableGameAndNoReward) {
         ServerSettings::Current().baseUrl = "http://127.0.0.1:1";
     }
     EXPECT_THAT(ToastsOf(std::string("tap prop_bombBall;") + GetParam().afterTheTap), testing::Not(testing::IsEmpty()));
+    if (std::string_view(GetParam().afterTheTap).empty()) {
+        // The answer to the press leaves the button pressed in sight.
+        const Rect toast = At("UIRBMsgTip").Get<RectTransform>()->screenBounds();
+        EXPECT_FALSE(toast.Overlaps(At("prop_bombBall").Get<RectTransform>()->screenBounds()));
+    }
     Play("wait 1; drop 0.5");
     EXPECT_THAT(OpenWindows(), testing::ElementsAre("UIGameMain"));
     EXPECT_EQ(Bombs(), 0);

@@ -1,11 +1,14 @@
 #include "ads/interactive/WebViewWindow.h"
 #include "ads/rules/AdConfig.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/Text.h"
 #include "foundation/i18n/I18N.h"
 #include "framework/toasts/UIRBMsgTip.h"
 #include "framework/toasts/UIRBTipsCtr.h"
 #include "framework/windows/UIManager.h"
 #include "platform/Browser.h"
+#include "rewards/redbag/UIRBGainRedBag.h"
 #include "server/account/DNDataManager.h"
 #include "server/manager/DNGameManager.h"
 #include "tests/app/support/GameFixture.h"
@@ -48,6 +51,24 @@ TEST_F(AdWindows, TheRedBagOfTheOffersAdHidesTheOfferPastReading) {
     Play("wait 2; tap UIPopBoxAd/btnAd; wait 5.5; tap StandInAd/btnClose; until UIRBGainRedBag; wait 1.5");
     EXPECT_THAT(ReadableTextsIn("UIPopBoxAd"), IsEmpty());
     EXPECT_THAT(ReadableTextsIn("UIRBGainRedBag"), Contains("One more bag"));
+
+    // The bag looks as it does over the board: nothing of the offer, its veil neither, darkens the screen beneath it.
+    const Object& offer = At("UIPopBoxAd");
+    EXPECT_TRUE(std::ranges::none_of(Overlay::graphics(), [&](const PlacedGraphic& each) {
+        return each.visible() && each.graphic->object().IsBelow(offer);
+    }));
+    const auto shade = [](const Object& window) { return window.child(0).Get<Image>()->color().a; };
+    EXPECT_EQ(shade(At("UIRBGainRedBag")), shade(*UIManager::Instance->GetFromTemplate<UIRBGainRedBag>()));
+}
+
+TEST_F(AdWindows, AnOfferOpenedAgainComesOverTheBagThatIsOpen) {
+    LaunchToBoard();
+    Play(kOpenOffer);
+    Play("until btnNo 2; wait 0.4; tap btnNo; gone UIPopBoxAd");
+    Play("tap prop_bombBall; until StandInAd; wait 5.5; tap StandInAd/btnClose; until UIRBGainRedBag; wait 0.5");
+    Play(kOpenOffer);
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("UIGameMain", "UIRBGainRedBag", "UIPopBoxAd"));
+    EXPECT_THAT(ReadableTextsIn("UIPopBoxAd"), Contains("Collect"));
 }
 
 TEST_F(AdWindows, TheOfferStaysAfterAnAdClosedEarlyAndGoesAfterOneThatEndsWell) {
@@ -94,20 +115,24 @@ TEST_F(AdWindows, TheTestPanelsOwnRewardedButtonGoesThroughThePriceChoiceToARedB
     LaunchToBoard(kDebug);
     Play(kOpenTestPanel);
     Play("tap btnReward; until StandInAd; expect StandInAd/txtFormat Rewarded; wait 5.5; tap StandInAd/btnClose");
-    Play("until UIRBGainRedBag");
+    Play("until UIRBGainRedBag; wait 0.6");
+    EXPECT_THAT(TextsUnderConfettiIn("UIRBGainRedBag"), IsEmpty());
     EXPECT_GT(DNDataManager::Instance().udCoin(), 0);
 }
 
 TEST_F(AdWindows, TheDebuggersListWhatEachNetworkHasLoaded) {
     LaunchToBoard(kDebug);
     Play(kOpenTestPanel);
-    Play("tap btnMaxDebugger; wait 0.3; tap btnTopOnDebugger; wait 0.3");
-    std::vector<std::string> toasts;
-    for (const auto& toast : UIRBTipsCtr::I->trsRoot->GetAllBelow<UIRBMsgTip>()) {
-        toasts.push_back(toast->txtInfo->ShownText());
+    // Each press brings its own answer up in place of the last.
+    for (const auto& [button, list] :
+         {std::pair{"btnMaxDebugger", "MAX: \\[max-.*\\]"}, std::pair{"btnTopOnDebugger", "TopOn: \\[topon-.*\\]"}}) {
+        Play(std::string("tap ") + button + "; wait 0.3");
+        std::vector<std::string> toasts;
+        for (const auto& toast : UIRBTipsCtr::I->trsRoot->GetAllBelow<UIRBMsgTip>()) {
+            toasts.push_back(toast->txtInfo->ShownText());
+        }
+        EXPECT_THAT(toasts, testing::ElementsAre(testing::MatchesRegex(list))) << button;
     }
-    EXPECT_THAT(toasts, testing::UnorderedElementsAre(testing::MatchesRegex("MAX: \\[max-.*\\]"),
-                                                      testing::MatchesRegex("TopOn: \\[topon-.*\\]")));
 }
 
 TEST_F(AdWindows, AllTextsFitInEveryLanguage) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/GlobalEvent.h"
+#include "foundation/i18n/I18N.h"
 #include "game/balls/FruitBall.h"
 #include "game/board/GameCtr.h"
 #include "game/board/LevelManager.h"
@@ -38,6 +39,18 @@ TEST_F(MainScreen, ShowsTheNextBallAndWhatAMergeScores) {
     Play("place 2 -2 -2.7; place 2 -2 -1.7; place 3 2 -2.7; place 3 2 -1.7; until uiCombo; gone uiCombo 2");
     TipManager::I->ShowMsg("Hello");
     Play("expect toasts/UIMsgTip Hello; gone toasts/UIMsgTip 2.1");
+}
+
+TEST_F(MainScreen, TheNextBallsCaptionStaysClearOfItsRingInEveryLanguage) {
+    LaunchToBoard();
+    for (const char* language : {"EN", "ZH", "ID", "PT", "RU"}) {
+        I18N::Instance().setLanguage(language);
+        Play("wait 0.1");
+        const Rect ring = At("nextBallBg").Get<RectTransform>()->screenBounds();
+        const Rect caption = At("nextBallBg/caption").Get<RectTransform>()->screenBounds();
+        EXPECT_FALSE(caption.Overlaps(ring)) << language;
+        EXPECT_LE(caption.max().x, Screen::size().x) << language;
+    }
 }
 
 TEST_F(MainScreen, NothingCatchesATouchOverTheBoard) {

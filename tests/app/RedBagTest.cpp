@@ -1,8 +1,12 @@
 #include "engine/core/Screen.h"
 #include "engine/culture/FormatText.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Overlay.h"
 #include "foundation/events/GlobalEvent.h"
+#include "game/board/BoardLayers.h"
 #include "rewards/balance/RpInfoRoot.h"
 #include "rewards/fly/DNRpCtr.h"
 #include "rewards/frb/account/FRBAccountManager.h"
@@ -189,6 +193,26 @@ TEST_F(RedBag, BurstsAreUsedAgainAndTellOnlyTheirOwnCounter) {
     }
     GlobalEvent::RemoveTarget(&redBag);
     GlobalEvent::RemoveTarget(&second);
+}
+
+TEST_F(RedBag, TheTreasureBoxPassesBehindTheBallsAndEveryTextWhereItsButtonFlies) {
+    LaunchToBoard();
+    EXPECT_FALSE(Shown("FlyingBox/box"));
+    Play("wait 28; until flyRbBtn 2.1; wait 2");
+    // It is drawn in the world, below the balls' layer, and the overlay over it shows nothing of it.
+    const Object& box = At("FlyingBox/box");
+    for (const Ref<Renderer>& each : box.GetAllBelow<Renderer>()) {
+        EXPECT_LT(each->sortingLayer.rank(), SortingLayer(kFruitSortingLayer).rank()) << each->object().name;
+    }
+    const Object& button = At("flyRbBtn");
+    EXPECT_TRUE(std::ranges::none_of(Overlay::graphics(), [&](const PlacedGraphic& each) {
+        const bool part = each.graphic->object().IsBelow(button) || &each.graphic->object() == &button;
+        return part && each.visible() && each.graphic->alpha() > 0;
+    }));
+    const Vector3 seen = Camera::main()->WorldToScreenPoint(box.position());
+    EXPECT_LT(glm::distance(Vector2(seen), button.Get<RectTransform>()->screenBounds().center()), 1);
+    Play("gone flyRbBtn 20");
+    EXPECT_FALSE(Shown("FlyingBox/box"));
 }
 
 TEST_F(RedBag, TheTreasureBoxCrossesTheScreenAndPaysForATap) {

@@ -139,6 +139,7 @@ TEST_F(SecondBalance, LevelCompleteOffersAGrantAndCountsOnlyItsCloseAsDeclined) 
     EXPECT_EQ(TextAt("fRBText"), "$" + std::to_string(grant));
     EXPECT_EQ(DNGameManager::I->curNumber, grant);
     EXPECT_EQ(TimesPlayed("level_win"), 1);
+    EXPECT_THAT(TextsUnderConfettiIn("UIGameWin"), IsEmpty());
     ExpectHonestWords("UIGameWin", "frb_display_only");
 
     Play("tap UIGameWin/btnGain; gone UIGameWin");

@@ -64,6 +64,14 @@ TEST_F(SettingsWindow, ChoosingALanguageChangesTheTextsAndIsAnnouncedOnce) {
     Play("expect dropdown Português; expect UIUserSetting/title Ajustes");
 }
 
+TEST_F(SettingsWindow, TheOpenLanguageListStaysInsideThePanel) {
+    LaunchToBoard();
+    Play("tap btnSet; wait 0.5; tap dropdown; wait 0.3");
+    const Rect panel = At("UIUserSetting/panel").Get<RectTransform>()->screenBounds();
+    const Rect list = At("dropdown/list").Get<RectTransform>()->screenBounds();
+    EXPECT_TRUE(panel.Contains(list.min) && panel.Contains(list.max()));
+}
+
 TEST_F(Restart, KeepsLanguageSwitchesPropsAndTheHighScoreOfAnUnansweredResult) {
     InEarlierLaunch([this] {
         LaunchToBoard();
@@ -113,6 +121,12 @@ TEST_F(Windows, TheWaitingOverlayCoversTheGameAndGivesUpWithAToast) {
     EXPECT_NE(Driver::Obstacle(At("btnSet")), std::nullopt);
     Play("gone UIAdLoadingTip 2");
     EXPECT_EQ(TextAt("UIRBMsgTip"), I18N::GetValue("adErr"));
+}
+
+TEST_F(Windows, TheResultsConfettiFallsBehindItsWordsAndNumbers) {
+    LaunchToBoard();
+    LoseGame();
+    EXPECT_THAT(TextsUnderConfettiIn("UIGameOver"), IsEmpty());
 }
 
 TEST_F(Windows, EveryTextFitsInEveryLanguage) {

@@ -3,8 +3,11 @@
 #include "engine/net/Web.h"
 #include "engine/store/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/controls/InputField.h"
 #include "foundation/i18n/I18N.h"
+#include "framework/toasts/UIRBMsgTip.h"
+#include "framework/toasts/UIRBTipsCtr.h"
 #include "rewards/withdrawal/UIWithdrawRecord.h"
 #include "server/config/ServerSettings.h"
 #include "tests/app/support/CashFixture.h"
@@ -57,7 +60,15 @@ TEST_F(AccountForm, SendsWhatWasTypedAndThenShowsTheSuccessPageOnce) {
     EXPECT_THAT(Posted(kObtainPath), ElementsAre(JsonValue::Parse(ToJson(expected))));
     EXPECT_THAT(Journal(), HasSubstr("cashRevenue_True"));
 
-    Play("gone UIRBWithdraw; until UIWithdrawSuccess; wait 0.5; tap httpsTxt");
+    Play("gone UIRBWithdraw; until UIWithdrawSuccess");
+    // From its first frame nothing shows through the panel: neither the cash page nor the confetti behind the words.
+    const Object& panel = At("UIWithdrawSuccess/panel");
+    for (const PlacedGraphic& each : Overlay::graphics()) {
+        if (each.graphic->object().IsBelow(panel)) EXPECT_EQ(each.surroundings->opacity, 1);
+    }
+    Play("wait 0.5");
+    EXPECT_THAT(TextsUnderConfettiIn("UIWithdrawSuccess"), IsEmpty());
+    Play("tap httpsTxt");
     EXPECT_THAT(driver().opened(), ElementsAre("https://example.org/group"));
     Play("tap UIWithdrawSuccess/btnClose; gone UIWithdrawSuccess; expect UIRBWithdrawCash/rnBalanceCoin 3500");
     OpenForm(0, 0);
@@ -74,6 +85,34 @@ TEST_F(AccountForm, AnyShownInputThatIsEmptyIsRefused) {
     }
     EXPECT_THAT(Posted(kObtainPath), IsEmpty());
 }
+
+/// On screens of every shape.
+class RefusalToast : public AccountForm, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    static Rect BoundsOf(std::string_view path) { return At(path).Get<RectTransform>()->screenBounds(); }
+};
+
+TEST_P(RefusalToast, StandsAloneClearOfTheButtonPressedAndOfThePanelsRim) {
+    options.size = GetParam();
+    OpenCashOut();
+    OpenForm(0, 0);
+    Play("tap btnSend; wait 0.2; tap btnSend");
+    ASSERT_EQ(UIRBTipsCtr::I->trsRoot->GetAllBelow<UIRBMsgTip>().size(), 1);
+
+    const Rect button = BoundsOf("btnSend");
+    const Rect panel = BoundsOf("UIRBWithdraw/panel");
+    // Still, rising, and fading.
+    for (const char* wait : {"wait 0.1", "wait 0.6", "wait 0.6", "wait 0.5"}) {
+        Play(wait);
+        const Rect toast = BoundsOf("UIRBMsgTip");
+        EXPECT_FALSE(toast.Overlaps(button)) << wait;
+        const bool over = panel.Contains(toast.min) && panel.Contains(toast.max());
+        EXPECT_TRUE(over || !toast.Overlaps(panel)) << wait;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RefusalToast,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(1280, 720)));
 
 TEST_F(AccountForm, ARefusalOrAFailureKeepsTheFormAndWhatWasTyped) {
     OpenAndFillIn();

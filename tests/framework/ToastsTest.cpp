@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(Toasts, EachWaitsRisesFadesAndGoes) {
-    for (int i = 0; i < 3; ++i) UIRBTipsCtr::I->ShowMsg("Hello");
-    ASSERT_EQ(root.childCount(), 3);
+    UIRBTipsCtr::I->ShowMsg("Hello");
+    ASSERT_EQ(root.childCount(), 1);
     const Object& toast = root.child(0);
 
     RunSeconds(0.45);
@@ -50,12 +50,42 @@ TEST_F(Toasts, EachWaitsRisesFadesAndGoes) {
     EXPECT_EQ(root.childCount(), 0);
 }
 
+TEST_F(Toasts, OneIsShownAtATimeARepeatStartsItOverAndANewOneWaitsUntilItHasBeenRead) {
+    for (int i = 0; i < 3; ++i) UIRBTipsCtr::I->ShowMsg("Hello");
+    ASSERT_EQ(root.childCount(), 1);
+    const Ref<Object> hello = root.child(0);
+    RunSeconds(1.6);
+    UIRBTipsCtr::I->ShowMsg("Hello");
+    EXPECT_EQ(root.childCount(), 1);
+    EXPECT_EQ(hello->localPosition().y, 0);
+    EXPECT_EQ(hello->Get<CanvasGroup>()->alpha(), 1);
+
+    RunSeconds(0.5);
+    UIRBTipsCtr::I->ShowMsg("Goodbye");
+    UIRBTipsCtr::I->ShowMsg("Goodbye");
+    EXPECT_EQ(UIRBTipsCtr::I->waiting(), std::deque<std::string>{"Goodbye"});
+    RunSeconds(0.45);
+    EXPECT_TRUE(hello);
+    RunSeconds(0.1);
+    EXPECT_FALSE(hello);
+    ASSERT_EQ(root.childCount(), 1);
+    EXPECT_EQ(LastText().text(), "Goodbye");
+    EXPECT_THAT(UIRBTipsCtr::I->waiting(), testing::IsEmpty());
+
+    // One that has been read gives way at once.
+    RunSeconds(1.1);
+    UIRBTipsCtr::I->ShowMsg("Hello again");
+    ASSERT_EQ(root.childCount(), 1);
+    EXPECT_EQ(LastText().text(), "Hello again");
+}
+
 TEST_F(Toasts, WrapByTheirCountOfCharactersNotOfBytes) {
     std::string thirtyLetters;
     for (int i = 0; i < 30; ++i) thirtyLetters += "ы";
     UIRBTipsCtr::I->ShowMsg(thirtyLetters);
     EXPECT_EQ(LastText().rectTransform().size().x, LastText().preferredWidth());
 
+    RunSeconds(1);
     UIRBTipsCtr::I->ShowMsg(thirtyLetters + "!");
     RunFrames();
     EXPECT_EQ(LastText().rectTransform().size(), Vector2(720, 43));

@@ -76,6 +76,20 @@ TEST_F(Windows, ANestedOneIsSeenToBeOpenButIsNeverHandedOut) {
     EXPECT_FALSE(manager.IsWindowOpen<Shop>());
 }
 
+TEST_F(Windows, OneReopenedComesOnTopOfThoseOpenAndOneOpenAlreadyStaysWhereItIs) {
+    Object& shop = AddShop().object();
+    Object& bag = root.AddChild("Bag");
+    shop.SetActive(false);
+    manager.OpenWindow<Shop>(true);
+    EXPECT_EQ(shop.siblingIndex(), 1);
+
+    bag.MakeLastSibling();
+    manager.OpenWindow<Shop>(true);
+    EXPECT_EQ(bag.siblingIndex(), 1);
+    manager.OpenWindow<Shop>(false);
+    EXPECT_EQ(bag.siblingIndex(), 1);
+}
+
 TEST(WindowRoot, StartsWithOnlyTheListedWindowsShown) {
     Object& root = MakeCanvas().AddChild("Windows");
     root.SetActive(false);

@@ -39,16 +39,14 @@ void Dropdown::SetValueSilently(int value) {
 }
 
 void Dropdown::Open() {
-    const auto screenMin = rectTransform().ScreenToLocal(Screen::safeArea.min);
-    const auto screenMax = rectTransform().ScreenToLocal(Screen::safeArea.max());
-    if (isOpen() || options_.empty() || !screenMin || !screenMax) return;
-    const Rect screen = Rect::Between(*screenMin, *screenMax);
+    const std::optional<Rect> room = Room();
+    if (isOpen() || options_.empty() || !room) return;
 
-    // More rows than the screen holds move closer together.
+    // More rows than the room holds move closer together.
     const auto count = static_cast<float>(options_.size());
-    const float rowHeight = std::min(itemTemplate->rectTransform().size().y, (screen.size.y - 2 * padding) / count);
+    const float rowHeight = std::min(itemTemplate->rectTransform().size().y, (room->size.y - 2 * padding) / count);
     MakeRows(rowHeight);
-    PlaceList(count * rowHeight + 2 * padding, screen);
+    PlaceList(count * rowHeight + 2 * padding, *room);
     CoverScreen();
 
     Object& panel = list->object();
@@ -117,12 +115,27 @@ void Dropdown::MakeRows(float rowHeight) {
     }
 }
 
-void Dropdown::PlaceList(float height, const Rect& screen) const {
+std::optional<Rect> Dropdown::Room() const {
+    const auto inside = [this](const Rect& bounds) -> std::optional<Rect> {
+        const auto min = rectTransform().ScreenToLocal(bounds.min);
+        const auto max = rectTransform().ScreenToLocal(bounds.max());
+        if (!min || !max) return std::nullopt;
+        return Rect::Between(glm::min(*min, *max), glm::max(*min, *max));
+    };
+    std::optional<Rect> room = inside(Screen::safeArea);
+    if (!room || !area) return room;
+    const std::optional<Rect> chosen = inside(area->screenBounds());
+    if (!chosen) return room;
+    const Vector2 min = glm::max(room->min, chosen->min);
+    return Rect::Between(min, glm::max(min, glm::min(room->max(), chosen->max())));
+}
+
+void Dropdown::PlaceList(float height, const Rect& room) const {
     const Rect own = rectTransform().rect();
     const Vector2 size{list->size().x, height};
     Vector2 corner{own.center().x - size.x / 2, own.min.y - padding - height};
-    if (corner.y < screen.min.y) corner.y = own.max().y + padding;
-    corner = glm::max(screen.min, glm::min(corner, screen.max() - size));
+    if (corner.y < room.min.y) corner.y = own.max().y + padding;
+    corner = glm::max(room.min, glm::min(corner, room.max() - size));
     list->SetSize(size);
     list->object().SetLocalPosition({corner + size * list->pivot(), 0});
 }

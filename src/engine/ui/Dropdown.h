@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace engine {
 class Text;
 
 /// A choice among texts. A click opens the list above everything else, below the control if there is room and above it
-/// if not; the next click, wherever it falls, closes it.
+/// if not, within the screen and `area`; the next click, wherever it falls, closes it.
 class Dropdown : public Behaviour<Dropdown, Selectable>, public ClickHandler {
 public:
     static constexpr int kSortingOrder = 30000;
@@ -24,6 +25,8 @@ public:
     Ref<Toggle> itemTemplate;
     /// Around the rows, and between the control and the list.
     float padding = 12;
+    /// Where the list must stay, such as the panel that the control is on. The screen alone when unset.
+    Ref<RectTransform> area;
     /// After any change, by the player or by code.
     Signal<int> onValueChanged;
 
@@ -51,7 +54,9 @@ private:
     int Clamped(int value) const;
     void ShowCaption() const;
     void MakeRows(float rowHeight);
-    void PlaceList(float height, const Rect& screen) const;
+    void PlaceList(float height, const Rect& room) const;
+    /// The screen's safe area, and `area` if set, in the control's own space. Nothing if it is scaled to nothing.
+    std::optional<Rect> Room() const;
     void CoverScreen();
 
     std::vector<std::string> options_;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kWrapWidth = 720;
 constexpr float kWrapHeight = 43;
-constexpr float kRise = 200;
 constexpr float kStillSeconds = 0.5f;
 constexpr float kRiseSeconds = 0.7f;
 constexpr float kOpaqueSeconds = 1.5f;
@@ -44,9 +43,11 @@ void UIRBMsgTip::LayOut(std::string_view msg) const {
 }
 
 void UIRBMsgTip::RiseAndFade() {
+    KillTweens(object());
     MoveLocalY(object(), kRise, kRiseSeconds).Delay(kStillSeconds);
 
     auto& group = object().GetOrAdd<CanvasGroup>();
+    KillTweens(group);
     group.SetAlpha(1);
     Fade(group, 0, kFadeSeconds).Delay(kOpaqueSeconds).OnComplete([toast = Ref(object())] { toast->Destroy(); });
 }

@@ -14,10 +14,13 @@ namespace framework {
 /// One toast.
 class UIRBMsgTip : public Behaviour<UIRBMsgTip> {
 public:
+    /// How far it rises before it fades.
+    static constexpr float kRise = 200;
+
     /// Its object carries a `ContentSizeFitter`.
     Ref<Text> txtInfo;
 
-    /// Shows `msg`, wrapped if it is long, and destroys the toast two seconds later.
+    /// Shows `msg`, wrapped if it is long, and destroys the toast two seconds later. Called again, it starts over.
     void Msg(std::string_view msg);
 
 private:

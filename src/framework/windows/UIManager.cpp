@@ -47,6 +47,8 @@ Ref<Object> UIManager::FindOrMake(WindowTest isWanted, bool active) {
         // The copy wakes even if it is wanted hidden, so that it is ready to be given its data.
         window = original->Clone(object(), FillRoot);
     }
+    // One that was closed opens over those that are open, and never beneath what the player is reading.
+    if (active && !window->active()) window->MakeLastSibling();
     window->SetActive(active);
     return window;
 }

@@ -32,7 +32,8 @@ public:
     /// Seconds left, by key.
     std::map<std::string, float, std::less<>> clickDelay;
 
-    /// The window of type `T`, made if need be, and shown or hidden. Empty if there is no such child or template.
+    /// The window of type `T`, made if need be, and shown or hidden. One that it shows comes on top of the others,
+    /// unless it was shown already. Empty if there is no such child or template.
     template <class T>
     Ref<T> GetWindow(bool autoActive) {
         const Ref<Object> window = FindOrMake(Carries<T>, autoActive);

@@ -66,8 +66,8 @@ void UIPopAnimate::PopEnd(std::function<void()> action) {
 void UIPopAnimate::OnPlayAnimationIn() {
     if (darkImage) FadeInBackdrop();
     if (canvasGroup) {
-        canvasGroup->SetAlpha(0);
-        Fade(canvasGroup, 1, speedPopIn).Id(object());
+        canvasGroup->SetAlpha(isFadeInContent ? 0 : 1);
+        if (isFadeInContent) Fade(canvasGroup, 1, speedPopIn).Id(object());
     }
     const Tween motion = EnterMotion().Ease(easePopIn).Id(object()).OwnedBy(this);
     if (isAutoEndAnimate) motion.OnComplete([this] { CallAfter(delayEndTime, kExitCall); });

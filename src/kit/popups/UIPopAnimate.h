@@ -29,6 +29,9 @@ public:
 
     /// An optional backdrop, which the enter fades in to its own alpha.
     Ref<Image> darkImage;
+    /// When off, the enter leaves the group opaque, so that nothing beneath the content shows through it while it
+    /// comes; the backdrop still fades in.
+    bool isFadeInContent = true;
     /// The panel that moves. It rests at scale 1, unturned, and at 0 on the axis that it slides along.
     Ref<Object> content;
     /// The object's own group, taken or added at wake.

@@ -25,7 +25,8 @@ void AddScore(Object& screen, LevelManager& level) {
 void AddPreview(Object& screen, const Board& board) {
     Image& bubble = PinCenter(Picture(screen, "nextBallBg", "controls/next-bubble", 132));
     Image& orb = PinCenter(Picture(bubble, "nextBallImg", {}, 92));
-    PinCenter(Title(bubble, "caption", "next_ball", kTypeSmall), anchor::kBottom, {0, 6});
+    // Below the ring, which a longer word would cross.
+    placing::Pin(Title(bubble, "caption", "next_ball", kTypeSmall), anchor::kBottom, anchor::kTop, {});
 
     LevelManager& level = *board.level;
     level.nextBallBg = bubble.object();

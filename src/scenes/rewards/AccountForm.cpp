@@ -57,6 +57,7 @@ void BuildAccountForm(Object& shelf) {
     form.rnBalanceCoin = balance.coins;
     AddProvider(form, popup.body);
     AddInputs(form, popup.body);
+    form.dropdown->area = popup.body.Get<RectTransform>();
     Tint(Paragraph(popup.body, "advice", "account_advice", kTypeSmall), kInkSoft);
 
     PrimaryButton(popup.footer, "btnSend", "withdraw").onClick.Bind(form, &UIRBWithdraw::OnButtonClickWithdrawal);
@@ -71,8 +72,7 @@ void BuildWithdrawalSuccess(Object& shelf) {
     page.httpsTxt = GroupLink(popup.body);
     AsButton(page.httpsTxt).onClick.Bind(page, &UIWithdrawSuccess::OnButtonClick);
     PrimaryButton(popup.footer, "btnClose", "got_it").onClick.Bind(page, &UIWithdrawSuccess::Close);
-    // Behind the panel, where it never hides the words.
-    Confetti(popup.root, "confetti").object().SetSiblingIndex(popup.content.siblingIndex());
+    Celebration(popup);
 }
 
 }  // namespace scenes

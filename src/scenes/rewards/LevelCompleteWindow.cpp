@@ -56,7 +56,7 @@ void BuildLevelCompleteWindow(Object& shelf) {
     AddPrizes(popup.body);
     window.fRBText = AddGrant(popup.body);
     window.btnNode = AddChoices(popup.footer);
-    Confetti(popup.root, "confetti");
+    Celebration(popup);
 }
 
 }  // namespace scenes

@@ -2,9 +2,13 @@
 
 #include "engine/core/Screen.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/BoardLayers.h"
 #include "rewards/balance/RpInfoRoot.h"
 #include "rewards/balance/WithdrawTips.h"
 #include "rewards/redbag/TopRoot.h"
+#include "scenes/board/Scenery.h"
 #include "scenes/rewards/Gains.h"
 #include "scenes/theme/Theme.h"
 #include "server/DNEvents.h"
@@ -18,6 +22,10 @@ constexpr float kPanelWidth = 536;
 /// Below the screen's top edge, so that a path that strays upwards stays in sight.
 constexpr float kFlightDepth = 540;
 const Vector2 kBoxSize{260, 170};
+/// Above the board's glass, below the balls.
+constexpr int kBoxOrder = 4;
+constexpr float kPictureWidth = 280;
+constexpr float kBadgeWidth = 64;
 
 Object& AddWithdrawTip(Object& counter) {
     constexpr float kTipSize = kTypeSmall;
@@ -42,6 +50,75 @@ float FlightCurve(float time) {
     return way / (1 - kTakeOff / 2);
 }
 
+/// Draws the flying box in the world where its button is on the screen, so that it passes behind the held ball, the
+/// balls on the board and every text of the screen: the world is drawn before them all.
+class BoxInWorld : public Behaviour<BoxInWorld> {
+public:
+    /// What it follows: its place, its scale and whether it is shown.
+    Ref<Object> look;
+    /// Its pictures, in pixels of the screen.
+    Ref<Object> box;
+
+private:
+    void OnLateFrame() override {
+        const Ref<Camera> camera = Camera::main();
+        const bool shown = look->activeInTree() && camera;
+        box->SetActive(shown);
+        if (!shown) return;
+        const Vector2 center = look->Get<RectTransform>()->screenBounds().center();
+        const Vector3 place = camera->ScreenToWorldPoint({center, 0});
+        box->SetPosition({place.x, place.y, 0});
+        box->SetLocalScale(look->localScale().x / kPixelsPerWorldUnit);
+    }
+
+    static constexpr float kPixelsPerWorldUnit = Screen::kWidth / kWorldWidth;
+};
+
+/// Shows `picture` `width` pixels wide in the world, behind the balls.
+SpriteRenderer& WorldPicture(Object& parent, std::string name, std::string_view picture, float width) {
+    auto& renderer = parent.AddChild(std::move(name)).Add<SpriteRenderer>(Sprite::Load(picture));
+    renderer.sortingLayer = kBackLayer;
+    renderer.sortingOrder = kBoxOrder;
+    renderer.object().SetLocalScale(width / renderer.sprite.bounds().size.x);
+    return renderer;
+}
+
+void BuildBoxInWorld(Object& world, Object& look) {
+    Object& follower = world.AddChild("FlyingBox");
+    auto& inWorld = follower.Add<BoxInWorld>();
+    inWorld.look = look;
+    Object& box = follower.AddChild("box");
+    inWorld.box = box;
+
+    Object& rays = WorldPicture(box, "rays", "effects/rays", 380).object();
+    rays.Get<SpriteRenderer>()->color = theme::kGold;
+    theme::Liveliness{.turn = 14}.AddTo(rays);
+
+    auto& wake = box.AddChild("wake").Add<ParticleSystem>();
+    wake.SetMaterial(Material::Create(Sprite::Load("effects/spark").texture()));
+    wake.sortingLayer = kBackLayer;
+    wake.sortingOrder = kBoxOrder;
+    wake.space = ParticleSystem::Space::World;
+    wake.looping = true;
+    wake.rateOverTime = 7;
+    wake.shape = ParticleSystem::Shape::Box;
+    wake.boxSize = kBoxSize;
+    wake.startLifetime = {0.7f, 1.2f};
+    wake.startSpeed = {5, 25};
+    wake.startSize = {36, 84};
+    wake.startColors = {theme::kLight, theme::kGold};
+    wake.sizeOverLifetime = {{0, 0}, {0.35f, 1}, {1, 0}};
+
+    SpriteRenderer& picture = WorldPicture(box, "picture", "treasure/winged-box", kPictureWidth);
+    theme::Liveliness{.sway = 6, .pulse = 0.03f, .bob = 10, .period = 0.9f}.AddTo(picture.object());
+    // On the picture, whose own units are its sprite's.
+    const float pixel = 1 / picture.object().localScale().x;
+    SpriteRenderer& badge = WorldPicture(picture.object(), "adBadge", "balls/ad-badge", kBadgeWidth * pixel);
+    badge.sortingOrder = kBoxOrder + 1;
+    const float bottom = picture.sprite.bounds().min.y;
+    badge.object().SetLocalPosition({62 * pixel, bottom + 16 * pixel, 0});
+}
+
 }  // namespace
 
 void BuildBalancePanel(Object& balances) {
@@ -63,7 +140,7 @@ void BuildBalancePanel(Object& balances) {
     panel.goFlyTipRoot = effects.goFlyTipRoot;
 }
 
-void BuildTreasureBox(Object& sky) {
+void BuildTreasureBox(Object& sky, Object& world) {
     Object& bar = Pin(Box(sky, "TopRoot", {Screen::kWidth, 0}), anchor::kTop, {0, -kFlightDepth});
     auto& top = bar.Add<TopRoot>();
     // It appears within reach, and leaves over the edge.
@@ -72,13 +149,10 @@ void BuildTreasureBox(Object& sky) {
     top.boxCurve = FlightCurve;
     top.FlyRBNode = Hidden(PinCenter(Box(bar, "FlyRBNode", {})));
 
+    // The button keeps only a face to be tapped; the box is seen in the world, where it passes behind the balls.
     Object& look = Layer(AsButton(PinCenter(Box(top.FlyRBNode, "flyRbBtn", kBoxSize))), "look");
     SpringUp(look);
-    Rays(look, 380);
-    Sparkles(look, "wake", kBoxSize).object().Get<ParticleSystem>()->space = ParticleSystem::Space::World;
-    Image& box = PinCenter(Picture(look, "picture", "treasure/winged-box", 280));
-    PinCenter(Picture(box, "adBadge", "balls/ad-badge", 64), anchor::kBottom, {62, 16});
-    Animate(box, {.sway = 6, .pulse = 0.03f, .bob = 10, .period = 0.9f});
+    BuildBoxInWorld(world, look);
 }
 
 }  // namespace scenes

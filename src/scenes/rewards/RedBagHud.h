@@ -8,7 +8,7 @@ namespace scenes {
 
 /// `RpInfoRoot`, in the upper left corner of `balances`.
 void BuildBalancePanel(Object& balances);
-/// `TopRoot` and its winged box, which crosses `sky`.
-void BuildTreasureBox(Object& sky);
+/// `TopRoot` and its winged box, whose button crosses `sky` while the box is seen in `world`.
+void BuildTreasureBox(Object& sky, Object& world);
 
 }  // namespace scenes

@@ -84,7 +84,7 @@ BagOpening& AddBag(const WindowParts& popup) {
     PinCenter(Tint(Picture(stage, "glow", "effects/glow", 1300), kGlow)).object().MakeFirstSibling();
     opening.closed = PinCenter(Picture(stage, "closed", "treasure/red-bag", kBagWidth)).object();
     opening.fireworks = {AddCoinFountain(stage), StarBurst(stage, "stars", 520).object(),
-                         PinCenter(Confetti(popup.root, "confetti").object(), anchor::kCenter, {0, 260})};
+                         Celebration(popup, {0, 260}).object()};
     return opening;
 }
 

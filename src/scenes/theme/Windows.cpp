@@ -1,8 +1,11 @@
 #include "scenes/theme/Windows.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "kit/popups/UIPopAnimate.h"
+#include "scenes/theme/Effects.h"
 
 namespace scenes::theme {
 namespace {
@@ -13,7 +16,7 @@ const Vector2 kRibbonSize{760, 170};
 /// The ribbon's face, without its tails.
 constexpr Insets kRibbonFace{96, 48, 96, 8};
 constexpr float kBareVeilAlpha = 0.9f;
-/// Over another window, which must not be read through the window on top.
+/// Over a page, which must not be read through the popup on top.
 constexpr float kStackedVeilAlpha = 0.99f;
 constexpr Color kRibbonOutline = Color::Rgb(0x8E0F4A);
 
@@ -22,30 +25,39 @@ constexpr float kHeaderHeight = 176;
 /// Free at both ends of the header, so that the title stays in the middle.
 constexpr float kHeaderButtonRoom = 190;
 
-/// Deepens a popup's veil while another window lies open beneath it, so that only the topmost one can be read.
+/// Keeps what lies beneath a popup from being read through it, and fades in as the popup enters, while the panel is
+/// opaque from the first frame. A popup that another window covers is not drawn, so that its veil does not darken the
+/// one on top: a window looks alike over the board and over another popup. Over a page, which is opaque and is not
+/// hidden, the veil deepens instead.
 class Veil : public Behaviour<Veil> {
 public:
-    explicit Veil(float alpha) : alpha_(alpha) {}
+    Veil(Image& shade, float alpha) : shade_(shade), alpha_(alpha) {}
 
 private:
+    void OnEnable() override { entered_ = 0; }
+
     void OnLateFrame() override {
-        Image& veil = *object().Get<Image>();
-        veil.SetColor(veil.color().WithAlpha(WindowBeneath() ? kStackedVeilAlpha : alpha_));
-    }
-
-    /// Windows are siblings, and the later lie above the earlier. Those of this theme animate, unlike the screens.
-    bool WindowBeneath() const {
-        const Object& window = *object().parent();
-        const Ref<Object> shelf = window.parent();
-        if (!shelf) return false;
-        for (const Object* other : shelf->children()) {
-            if (other == &window) return false;
-            if (other->active() && other->Get<UIPopAnimate>()) return true;
+        const Ref<Object> shelf = object().parent();
+        bool below = true;
+        bool covered = false;
+        bool overPage = false;
+        for (const Object* other : shelf ? shelf->children() : std::span<Object* const>{}) {
+            if (other == &object()) {
+                below = false;
+            } else if (other->active() && other->Get<UIPopAnimate>()) {
+                covered |= !below;
+                overPage |= below && !other->Get<Veil>();
+            }
         }
-        return false;
+        object().Get<Canvas>()->SetEnabled(!covered);
+        entered_ = std::min(1.0f, entered_ + Clock::delta() / object().Get<UIPopAnimate>()->speedPopIn);
+        shade_->SetColor(shade_->color().WithAlpha((overPage ? kStackedVeilAlpha : alpha_) * entered_));
     }
 
+    Ref<Image> shade_;
     float alpha_;
+    /// How far the fade of the last entry has come, from 0 to 1.
+    float entered_ = 1;
 };
 
 UIPopAnimate& AddPop(Object& root, Object& content, UIPopAnimate::ANIMATE_STATE motion, float strength) {
@@ -83,13 +95,15 @@ WindowParts Furnish(Object& root, Object& sheet, UIPopAnimate& pop, const Window
 
 WindowParts Popup(Node parent, std::string name, const Words& title, const WindowLook& look) {
     Object& root = Layer(parent, std::move(name));
+    root.Add<Canvas>();
     const float veilAlpha = look.bare ? kBareVeilAlpha : kDim.a;
-    Tint(Dim(root), kDim.WithAlpha(veilAlpha)).object().Add<Veil>(veilAlpha);
+    root.Add<Veil>(Tint(Dim(root), kDim.WithAlpha(veilAlpha)), veilAlpha);
     Object& panel = PinCenter(Width(Column(root, "panel", {.gap = 30, .padding = kPanelPadding}), kPanelWidth));
     panel.Add<Backing>(!look.bare);
     if (!look.bare) Frame(panel, "frames/panel");
 
     WindowParts parts = Furnish(root, panel, AddPop(root, panel, UIPopAnimate::ANIMATE_STATE::SCALE, 0.3f), look);
+    parts.pop.isFadeInContent = false;
     if (!title.text.empty()) parts.title = AddRibbon(panel, title);
     if (!look.close.empty()) {
         parts.close = PinCenter(IconButton(panel, look.close, "close", Hue::Pink, 104), anchor::kTopRight, {-26, -30});
@@ -115,6 +129,12 @@ WindowParts Page(Node parent, std::string name, const Words& title, const Window
     if (!look.close.empty()) parts.close = Pin(IconButton(header, look.close, "back"), anchor::kLeft, {kPageMargin, 0});
     parts.actions = Pin(Row(header, "actions"), anchor::kRight, {-kPageMargin, 0});
     return parts;
+}
+
+UIParticle& Celebration(const WindowParts& window, Vector2 offset) {
+    UIParticle& confetti = Confetti(window.content, "confetti");
+    PinCenter(confetti, anchor::kCenter, offset).object().MakeFirstSibling();
+    return confetti;
 }
 
 }  // namespace scenes::theme

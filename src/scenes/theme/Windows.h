@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/particles/UIParticle.h"
 #include "scenes/theme/Buttons.h"
 
 namespace kit {
@@ -54,6 +55,9 @@ struct WindowLook {
 WindowParts Popup(Node parent, std::string name, const Words& title, const WindowLook& look = {});
 /// A header and a sheet that fill the screen. Its body is `kPageBodyWidth` wide and takes all spare height.
 WindowParts Page(Node parent, std::string name, const Words& title, const WindowLook& look = {});
+/// Confetti that bursts from `offset` off the panel's middle and falls over it, but behind all that is on it, so that
+/// it never hides a word, a number or a picture that the window shows.
+UIParticle& Celebration(const WindowParts& window, Vector2 offset = {});
 
 inline constexpr float kPopupBodyWidth = 780;
 inline constexpr float kPageBodyWidth = 984;

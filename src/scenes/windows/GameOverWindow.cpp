@@ -43,7 +43,7 @@ void BuildGameOverWindow(Object& shelf) {
     window.hightScore = HighScoreLine(popup.body);
 
     Animate(TextButton(popup.footer, "btnReplay", "replay", {.size = {620, 156}}), {.pulse = 0.02f});
-    Confetti(popup.root, "confetti");
+    Celebration(popup);
 }
 
 }  // namespace scenes

@@ -26,6 +26,7 @@ void BuildSettingsWindow(Object& shelf) {
 
     Object& language = SettingRow(Inset(popup.body, "languages"), "language", "globe", "language");
     window.dropdown = Width(Chooser(language, "dropdown"), 410);
+    window.dropdown->area = popup.body.Get<RectTransform>();
     window.dropdown->onValueChanged.Bind(window, &UIUserSetting::OnChanged);
     // The chooser leaves its row's name the least room.
     ShowAlike({LabelOf(music), LabelOf(sound), LabelOf(vibration), LabelOf(language)});

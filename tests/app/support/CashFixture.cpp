@@ -79,13 +79,14 @@ void CashFixture::Fill(const std::string& path, const std::string& text) {
 }
 
 std::vector<std::string> CashFixture::ToastsOf(const std::string& script) {
-    const auto toasts = [] { return UIRBTipsCtr::I->trsRoot->GetAllBelow<UIRBMsgTip>(); };
-    const auto earlier = toasts();
+    // A toast still up would be started over by the same message, and look older than the script.
+    for (const auto& toast : UIRBTipsCtr::I->trsRoot->GetAllBelow<UIRBMsgTip>()) toast->object().DestroyNow();
     Play(script + "; wait 0.3");
     std::vector<std::string> texts;
-    for (const auto& toast : toasts()) {
-        if (std::ranges::count(earlier, toast) == 0) texts.push_back(toast->txtInfo->ShownText());
+    for (const auto& toast : UIRBTipsCtr::I->trsRoot->GetAllBelow<UIRBMsgTip>()) {
+        texts.push_back(toast->txtInfo->ShownText());
     }
+    texts.insert(texts.end(), UIRBTipsCtr::I->waiting().begin(), UIRBTipsCtr::I->waiting().end());
     return texts;
 }
 

@@ -37,7 +37,7 @@ protected:
     /// Replaces what the input at `path` holds.
     void Fill(const std::string& path, const std::string& text);
 
-    /// The toasts that `script` brings up.
+    /// The toasts that `script` brings up; those shown before it are taken away first.
     std::vector<std::string> ToastsOf(const std::string& script);
     /// The decrypted bodies that `path` has been sent, oldest first.
     std::vector<JsonValue> Posted(const std::string& path) const;

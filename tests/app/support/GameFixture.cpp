@@ -164,6 +164,22 @@ std::vector<std::string> GameFixture::ReadableTextsIn(std::string_view window) {
     return readable;
 }
 
+std::vector<std::string> GameFixture::TextsUnderConfettiIn(std::string_view window) {
+    const Object& root = At(window);
+    const Object& confetti = At(std::string(window) + "/confetti");
+    const std::span<const PlacedGraphic> graphics = Overlay::graphics();
+    const auto drawn = std::ranges::find_if(graphics, [&](const PlacedGraphic& each) {
+        return each.graphic->object().IsBelow(confetti) || &each.graphic->object() == &confetti;
+    });
+    if (drawn == graphics.end()) throw std::runtime_error(std::string(window) + " draws no confetti");
+    std::vector<std::string> under;
+    for (const PlacedGraphic& each : std::span(graphics.begin(), drawn)) {
+        const auto* text = dynamic_cast<const Text*>(each.graphic);
+        if (text && text->object().IsBelow(root) && each.visible()) under.push_back(text->ShownText());
+    }
+    return under;
+}
+
 int GameFixture::TimesPlayed(std::string_view sound) {
     return static_cast<int>(std::ranges::count(driver().sounds(), sound));
 }

@@ -40,6 +40,9 @@ protected:
     static std::vector<std::string> TextFaults();
     /// The texts of a window that can be read through the veils drawn over them.
     static std::vector<std::string> ReadableTextsIn(std::string_view window);
+    /// The texts of a window that are drawn before its confetti, which then falls over them. Throws if the window has
+    /// no confetti that is drawn.
+    static std::vector<std::string> TextsUnderConfettiIn(std::string_view window);
 
     Driver& driver() { return playtest->driver(); }
     int TimesPlayed(std::string_view sound);

@@ -69,6 +69,19 @@ TEST_F(DropdownTest, TheListStaysOnTheScreen) {
     }
 }
 
+TEST_F(DropdownTest, TheListStaysInItsAreaAboveTheControlWhenThereIsNoRoomBelow) {
+    Object& panel = AddBox(canvas, "panel", {540, 900}, {600, 900});
+    box.SetParent(panel);
+    box.SetPosition({540, 700, 0});
+    dropdown.area = panel.Get<RectTransform>();
+    dropdown.itemTemplate->rectTransform().SetSizeAlong(kVertical, 80);
+    dropdown.Open();
+    const Rect bounds = dropdown.list->screenBounds();
+    const Rect inside = panel.Get<RectTransform>()->screenBounds();
+    EXPECT_TRUE(inside.Contains(bounds.min) && inside.Contains(bounds.max())) << bounds.min.y << " " << bounds.max().y;
+    EXPECT_GE(bounds.min.y, box.Get<RectTransform>()->screenBounds().max().y);
+}
+
 TEST_F(DropdownTest, NewOptionsKeepThePosition) {
     dropdown.SetValue(9);
     dropdown.ClearOptions();

@@ -134,5 +134,20 @@ TEST_F(UIPopAnimateTest, TheBackdropKeepsItsAlphaThroughOverlappingEnters) {
     EXPECT_EQ(pop->darkImage->alpha(), 0.8f);
 }
 
+TEST_F(UIPopAnimateTest, ContentThatDoesNotFadeInIsOpaqueFromItsFirstFrameAndOnlyTheBackdropFades) {
+    pop->darkImage = window->AddChild("dark").Add<Image>(kBlack.WithAlpha(0.8f));
+    pop->isFadeInContent = false;
+    pop->isFadeOutDisable = true;
+    WakeAsWindow();
+    pop->PopEnd();
+    RunSeconds(1);
+    window->SetActive(true);
+    pop->PopStart();
+    EXPECT_EQ(pop->canvasGroup->alpha(), 1);
+    EXPECT_EQ(pop->darkImage->alpha(), 0);
+    RunSeconds(0.6);
+    EXPECT_EQ(pop->darkImage->alpha(), 0.8f);
+}
+
 }  // namespace
 }  // namespace kit

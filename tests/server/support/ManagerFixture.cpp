@@ -135,6 +135,7 @@ void ManagerFixture::SaveLogin() {
 std::vector<std::string> ManagerFixture::Toasts() const {
     std::vector<std::string> texts;
     for (const auto& toast : canvas->GetAllBelow<UIRBMsgTip>()) texts.push_back(toast->txtInfo->text());
+    if (UIRBTipsCtr::I) texts.insert(texts.end(), UIRBTipsCtr::I->waiting().begin(), UIRBTipsCtr::I->waiting().end());
     return texts;
 }
 

@@ -28,7 +28,7 @@ protected:
 
     /// Leaves the account as an earlier launch would have, with earning on.
     void SaveLogin();
-    /// The texts of the toasts that are showing.
+    /// The texts of the toast that is showing, and of those that wait their turn.
     std::vector<std::string> Toasts() const;
 
     /// The calls to the two ports and the global events raised, in order.
