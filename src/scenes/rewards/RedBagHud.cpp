@@ -99,15 +99,7 @@ void BuildBoxInWorld(Object& world, Object& look) {
     wake.sortingLayer = kBackLayer;
     wake.sortingOrder = kBoxOrder;
     wake.space = ParticleSystem::Space::World;
-    wake.looping = true;
-    wake.rateOverTime = 7;
-    wake.shape = ParticleSystem::Shape::Box;
-    wake.boxSize = kBoxSize;
-    wake.startLifetime = {0.7f, 1.2f};
-    wake.startSpeed = {5, 25};
-    wake.startSize = {36, 84};
-    wake.startColors = {theme::kLight, theme::kGold};
-    wake.sizeOverLifetime = {{0, 0}, {0.35f, 1}, {1, 0}};
+    theme::Twinkle(wake, kBoxSize);
 
     SpriteRenderer& picture = WorldPicture(box, "picture", "treasure/winged-box", kPictureWidth);
     theme::Liveliness{.sway = 6, .pulse = 0.03f, .bob = 10, .period = 0.9f}.AddTo(picture.object());

@@ -85,8 +85,7 @@ Object& Showpiece(Node parent, std::string name, std::string_view path, float wi
     return showpiece;
 }
 
-UIParticle& Sparkles(Node parent, std::string name, Vector2 area) {
-    auto& sparkles = AddParticles(parent, std::move(name), {"effects/spark"});
+void Twinkle(ParticleSystem& sparkles, Vector2 area) {
     sparkles.looping = true;
     sparkles.rateOverTime = 7;
     sparkles.shape = ParticleSystem::Shape::Box;
@@ -96,6 +95,11 @@ UIParticle& Sparkles(Node parent, std::string name, Vector2 area) {
     sparkles.startSize = {36, 84};
     sparkles.startColors = {kLight, kGold};
     sparkles.sizeOverLifetime = {{0, 0}, {0.35f, 1}, {1, 0}};
+}
+
+UIParticle& Sparkles(Node parent, std::string name, Vector2 area) {
+    auto& sparkles = AddParticles(parent, std::move(name), {"effects/spark"});
+    Twinkle(sparkles, area);
     return ShowInUI(sparkles);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/particles/UIParticle.h"
 #include "scenes/theme/Surfaces.h"
 
@@ -49,6 +50,8 @@ Object& Showpiece(Node parent, std::string name, std::string_view path, float wi
 
 /// Twinkles all over `area`, for ever.
 UIParticle& Sparkles(Node parent, std::string name, Vector2 area);
+/// Makes `sparkles` twinkle as those of `Sparkles` do, over `area` of its own space.
+void Twinkle(ParticleSystem& sparkles, Vector2 area);
 /// One burst of stars and sparks that reaches about `radius`.
 UIParticle& StarBurst(Node parent, std::string name, float radius = 300);
 /// One shower of confetti that is thrown up and falls over most of the screen.
