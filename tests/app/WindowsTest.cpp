@@ -1,3 +1,7 @@
+#include <array>
+
+#include <fmt/core.h>
+
 #include "engine/core/Application.h"
 #include "engine/store/Preferences.h"
 #include "foundation/events/GlobalEvent.h"
@@ -64,12 +68,20 @@ TEST_F(SettingsWindow, ChoosingALanguageChangesTheTextsAndIsAnnouncedOnce) {
     Play("expect dropdown Português; expect UIUserSetting/title Ajustes");
 }
 
-TEST_F(SettingsWindow, TheOpenLanguageListStaysInsideThePanel) {
+TEST_F(SettingsWindow, TheOpenLanguageListStaysInsideThePanelAndClearOfTheNamesOfTheRows) {
     LaunchToBoard();
-    Play("tap btnSet; wait 0.5; tap dropdown; wait 0.3");
-    const Rect panel = At("UIUserSetting/panel").Get<RectTransform>()->screenBounds();
-    const Rect list = At("dropdown/list").Get<RectTransform>()->screenBounds();
-    EXPECT_TRUE(panel.Contains(list.min) && panel.Contains(list.max()));
+    // In the order of the list.
+    const std::array languages{"EN", "ZH", "ID", "PT", "RU"};
+    for (std::size_t item = 0; item < languages.size(); ++item) {
+        const char* language = languages[item];
+        I18N::Instance().setLanguage(language);
+        Play("tap btnSet; wait 0.5; tap dropdown; wait 0.3");
+        const Rect panel = At("UIUserSetting/panel").Get<RectTransform>()->screenBounds();
+        const Rect list = At("dropdown/list").Get<RectTransform>()->screenBounds();
+        EXPECT_TRUE(panel.Contains(list.min) && panel.Contains(list.max())) << language;
+        EXPECT_THAT(TextFaults(), IsEmpty()) << language;
+        Play(fmt::format("tap dropdown/Item{}; wait 0.3; tap closeBtn; gone UIUserSetting 0.5", item));
+    }
 }
 
 TEST_F(Restart, KeepsLanguageSwitchesPropsAndTheHighScoreOfAnUnansweredResult) {

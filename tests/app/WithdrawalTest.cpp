@@ -111,6 +111,21 @@ TEST_P(RefusalToast, StandsAloneClearOfTheButtonPressedAndOfThePanelsRim) {
     }
 }
 
+TEST_P(RefusalToast, StandsClearOnlyOfAButtonThatIsStillInSight) {
+    options.size = GetParam();
+    OpenAndFillIn();
+    Web::FinishEachFrame(0.2);
+    // The outcome is not known, so the records come on top of the form and its button, with nothing in them yet.
+    remote.On(kObtainPath, [](const auto&) {
+        Script::Answer answer = Script::Good(R"({"udCoin":9500})");
+        answer.manner = Script::Answer::Manner::HangUp;
+        return answer;
+    });
+    Play("tap btnSend; until UIWithdrawRecord; wait 0.5");
+    ASSERT_EQ(OpenWindows().back(), "UIWithdrawRecord");
+    EXPECT_FALSE(BoundsOf("UIRBMsgTip").Overlaps(BoundsOf("UIWithdrawRecord/emptyHint")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RefusalToast,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(1280, 720)));
 

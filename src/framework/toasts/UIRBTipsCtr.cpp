@@ -105,8 +105,10 @@ void UIRBTipsCtr::StandClear(const UIRBMsgTip& toast) {
     const Rect way{start.min, start.size + Vector2(0, UIRBMsgTip::kRise)};
     placedOver_ = TopWindow();
     const std::optional<Rect> panel = PanelOf(placedOver_);
+    // A control under a window that has come on top since is out of sight, and kept in sight by nothing.
     std::optional<Rect> pressed;
-    if (const Ref<Object> control = Pointer::selected(); control && control->activeInTree()) {
+    const Ref<Object> control = Pointer::selected();
+    if (control && control->activeInTree() && (!placedOver_ || control->IsBelow(*placedOver_))) {
         if (const Ref<RectTransform> bounds = control->Get<RectTransform>()) pressed = bounds->screenBounds();
     }
 

@@ -20,9 +20,9 @@ class UIRBTipsCtr : public Behaviour<UIRBTipsCtr> {
 public:
     static inline Ref<UIRBTipsCtr> I;
 
-    /// Toasts start at its middle, unless their way up would cover the control that was pressed last or cross the rim
-    /// of the window on top; it is then moved to the nearest height where it does neither, and moved again when
-    /// another window comes on top.
+    /// Toasts start at its middle, unless their way up would cover the control that was pressed last, where it is still
+    /// in sight in the window on top, or cross the rim of that window; it is then moved to the nearest height where it
+    /// does neither, and moved again when another window comes on top.
     Ref<Object> trsRoot;
     /// The template, which carries a `UIRBMsgTip`.
     Ref<Object> goMsgTip;

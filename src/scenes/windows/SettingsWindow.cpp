@@ -9,6 +9,19 @@ namespace scenes {
 
 using namespace theme;
 
+namespace {
+
+constexpr float kChooserWidth = 410;
+
+/// A switch at the end of its row, in as much room as the language chooser takes, so that the names of the rows have
+/// the same room and none runs under the chooser's open list.
+UISwitchChild& SwitchAtEnd(Object& row, std::string name) {
+    Object& room = Width(Box(row, "room", {kChooserWidth, kControlHeight}), kChooserWidth);
+    return Pin(Switch(room, std::move(name)), anchor::kRight);
+}
+
+}  // namespace
+
 void BuildSettingsWindow(Object& shelf) {
     const WindowParts popup = Popup(shelf, "UIUserSetting", "settings", {.close = "closeBtn"});
     auto& window = popup.Add<UIUserSetting>();
@@ -16,16 +29,16 @@ void BuildSettingsWindow(Object& shelf) {
 
     Object& switches = Inset(popup.body, "switches");
     Object& music = SettingRow(switches, "music", "music", "music");
-    window.scMusic = Switch(music, "scMusic");
+    window.scMusic = SwitchAtEnd(music, "scMusic");
     Divider(switches);
     Object& sound = SettingRow(switches, "sound", "sound", "sound");
-    window.scSound = Switch(sound, "scSound");
+    window.scSound = SwitchAtEnd(sound, "scSound");
     Divider(switches);
     Object& vibration = SettingRow(switches, "vibration", "vibration", "vibration");
-    window.scShake = Switch(vibration, "scShake");
+    window.scShake = SwitchAtEnd(vibration, "scShake");
 
     Object& language = SettingRow(Inset(popup.body, "languages"), "language", "globe", "language");
-    window.dropdown = Width(Chooser(language, "dropdown"), 410);
+    window.dropdown = Width(Chooser(language, "dropdown"), kChooserWidth);
     window.dropdown->area = popup.body.Get<RectTransform>();
     window.dropdown->onValueChanged.Bind(window, &UIUserSetting::OnChanged);
     // The chooser leaves its row's name the least room.
