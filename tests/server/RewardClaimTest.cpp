@@ -103,6 +103,25 @@ TEST_F(RewardClaim, AClaimStaysSavedUntilItsAnswerComes) {
     EXPECT_EQ(Posted("/reward/imp").back()["atid"], "request-1");
 }
 
+TEST_F(RewardClaim, AnAnswerThatCameButCannotBeTakenIsFinalAndNeverSentAgain) {
+    for (const Answer& answer :
+         {Good(R"({"udCoin":"-500","udAmount":"-3.5","rewardAmount":"-0.1"})"), Good(R"({"rewardAmount":"1e30"})"),
+          Good("7"), Encrypted(R"({"code":"20)"), Answer{.body = "<html>?"}}) {
+        SCOPED_TRACE(answer.body.substr(0, 80));
+        remote.On("/reward/imp", answer);
+        Claim({.atid = "answered"}, "props 3");
+        EXPECT_EQ(Pending(), "") << "the server has answered it";
+    }
+    const std::size_t sent = remote.requests("/reward/imp").size();
+    remote.On("/reward/imp", Good(R"({"rewardCoin":"5"})"));
+    calls.clear();
+    manager->ResumeClaims();
+    Settle();
+    EXPECT_THAT(calls, IsEmpty()) << "nothing is paid for a claim that was refused";
+    EXPECT_EQ(remote.requests("/reward/imp").size(), sent);
+    EXPECT_EQ(account.udCoin(), 100);
+}
+
 TEST_F(RewardClaim, AnOlderAnswerThatComesLastLeavesTheNewerBalance) {
     remote.On("/reward/imp", [](const LoopbackServer::Request& request) {
         const std::string body = AesEcbDecrypt(FromBase64(request.body), kAesKey);

@@ -212,9 +212,11 @@ Reply<ChangeCountryResponseData> HttpRequest::ChangeCountry(const ChangeCountryR
                                           {});
 }
 
-Reply<RewardResponseData> HttpRequest::Reward(const RewardRequestData& data,
-                                              std::optional<RewardResponseData> returnData) {
-    return Ask({.path = "/reward/imp", .body = ToJson(data)}, std::move(returnData));
+Task<Outcome<RewardResponseData>> HttpRequest::Reward(const RewardRequestData& data,
+                                                      std::optional<RewardResponseData> returnData) {
+    const Call call{.path = "/reward/imp", .body = ToJson(data)};
+    const std::string answer = co_await Exchange(call);
+    co_return {.answer = Read(call, answer, std::move(returnData)), .unknown = answer == Http::kFailure};
 }
 
 Task<Outcome<WithdrawalResponseData>> HttpRequest::Withdrawal(const WithdrawalRequestData& data,

@@ -33,7 +33,9 @@ public:
     Reply<ChangeCountryResponseListData> GetChangeCountryList(
         std::optional<ChangeCountryResponseListData> returnData = {});
     Reply<ChangeCountryResponseData> ChangeCountry(const ChangeCountryRequestData& data);
-    Reply<RewardResponseData> Reward(const RewardRequestData& data, std::optional<RewardResponseData> returnData = {});
+    /// Unknown where no answer came; an answer that came and cannot be read is a refusal.
+    Task<Outcome<RewardResponseData>> Reward(const RewardRequestData& data,
+                                             std::optional<RewardResponseData> returnData = {});
     /// It is not sent again where it may have reached the server.
     Task<Outcome<WithdrawalResponseData>> Withdrawal(const WithdrawalRequestData& data,
                                                      std::optional<WithdrawalResponseData> returnData = {});

@@ -189,10 +189,9 @@ private:
 
     Task<bool> LogInAndStartAds();
     /// Sends `claim`, and takes the balances of an answer unless a claim sent later has been answered first.
-    Task<std::optional<RewardResponseData>> SendClaim(RewardRequestData claim);
-    /// Judges the answer, pays what a grant earns, and forgets the claim once it is answered. True for a grant.
-    bool Settle(const RewardRequestData& claim, const std::optional<RewardResponseData>& answer,
-                const std::string& earning);
+    Task<Outcome<RewardResponseData>> SendClaim(RewardRequestData claim);
+    /// Judges the answer, pays what a grant earns, and forgets the claim once an answer has come. True for a grant.
+    bool Settle(const RewardRequestData& claim, const Outcome<RewardResponseData>& sent, const std::string& earning);
     void StartWithoutLogin();
     static ADStrategyResponseData FallbackStrategy();
     void ResumeAttribution();
