@@ -51,13 +51,16 @@ private:
 
     template <class Response>
     Reply<Response> Ask(Call call, std::optional<Response> returnData);
+    /// Stamps a record that it reads with `sending`.
     template <class Response>
-    std::optional<Response> Read(const Call& call, const std::string& answer, std::optional<Response> returnData) const;
-    /// The answer as it came, or `Http::kFailure`.
-    Task<std::string> Exchange(Call call);
+    std::optional<Response> Read(const Call& call, const std::string& answer, std::optional<Response> returnData,
+                                 int sending = 0) const;
+    /// The answer as it came, or `Http::kFailure`. Puts the request's place among those sent into `sending`.
+    Task<std::string> Exchange(Call call, int* sending = nullptr);
     Task<bool> AwaitToken();
 
     Http http_;
+    int sent_ = 0;
     /// The exchanges that may bring a token.
     std::vector<Task<std::string>> logins_;
 };

@@ -101,7 +101,7 @@ bool DNGameManager::Settle(const RewardRequestData& claim, const Outcome<RewardR
 void DNGameManager::SetRewardResponseData(RewardResponseData answer) {
     rewardResponseData_ = std::move(answer);
     const auto& data = rewardResponseData_.data;
-    if (!data) return;
+    if (!data || !DNDataManager::Instance().TakesBalancesOf(rewardResponseData_)) return;
     const Culture& english = Culture::Named("en");
     if (const auto coins = english.ParseInt(data->udCoin)) DNDataManager::Instance().SetUdCoin(*coins);
     if (const auto amount = english.ParseFloat(data->udAmount)) DNDataManager::Instance().SetUdAmount(*amount);
