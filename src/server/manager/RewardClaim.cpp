@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/culture/Culture.h"
 #include "engine/json/Json.h"
+#include "engine/store/Preferences.h"
 #include "foundation/events/GlobalEvent.h"
 #include "server/DNEvents.h"
 #include "server/account/DNDataManager.h"
@@ -91,10 +92,15 @@ Task<Outcome<RewardResponseData>> DNGameManager::SendClaim(RewardRequestData cla
 bool DNGameManager::Settle(const RewardRequestData& claim, const Outcome<RewardResponseData>& sent,
                            const std::string& earning) {
     const bool granted = HandlePublicResponse(sent.answer, true);
-    if (granted) EarningsPort::Current().Pay(earning);
-    // Without an answer, the server may still have granted it: a later launch asks again. An answer that came, even
-    // one that cannot be taken, is the server's last word on it.
-    if (!sent.unknown) Forget(claim);
+    // The earning and the claim's end go into the file together, so that a kill can neither lose the one nor, by a
+    // claim sent again, pay it twice.
+    Preferences::Together([&] {
+        if (granted) EarningsPort::Current().Pay(earning);
+        // Without an answer, the server may still have granted it: a later launch asks again. An answer that came,
+        // even one that cannot be taken, is the server's last word on it.
+        if (!sent.unknown) Forget(claim);
+        DNDataManager::Instance().CheckSave();
+    });
     return granted;
 }
 
