@@ -162,6 +162,8 @@ TEST_P(ExpiredToken, SendsTheClaimOnceMoreWithTheNewTokenAndOnlyThen) {
     ASSERT_EQ(requests.size(), resent);
     EXPECT_EQ(requests.back().headers.at("access_token"), resent == 2 ? "second" : kToken);
     for (const JsonValue& claim : Posted("/reward/imp")) EXPECT_EQ(claim["atid"], "request-1");
+    EXPECT_EQ(Pending(), "") << "each has been answered";
+    EXPECT_EQ(account.udCoin(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                             {ServerFixture::Refusal("4001"), ServerFixture::Good(R"({"rewardCoin":"5"})")},
                             {"paid props 3", "granted 5", "red bag 5", "box true"}},
                     Expired{"Twice", {ServerFixture::Refusal("4001"), ServerFixture::Refusal("4001")}, {"end false"}},
+                    Expired{"ThenABadAnswer",
+                            {ServerFixture::Refusal("4001"), ServerFixture::Good(R"({"udCoin":"-5000"})")},
+                            {"end false"}},
                     Expired{"OtherwiseFinal", {ServerFixture::Refusal("5000")}, {"end false"}}),
     testing::PrintToStringParamName());
 
