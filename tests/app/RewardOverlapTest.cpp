@@ -214,5 +214,52 @@ TEST_F(GrantingServer, TheLevelCompleteWindowClosesOnItsOwnGrantOnly) {
     EXPECT_EQ(TextAt("UIRBGainRedBag/txtGain"), ToText(2 * kCoinsEach));
 }
 
+// A withdrawal goes through while a claim's answer is on its way: the answer, which tells of the balance before the
+// withdrawal, comes last and must not bring the withdrawn coins back.
+TEST_F(GrantingServer, AClaimAnsweredAfterAWithdrawalLeavesTheBalanceThatTheWithdrawalLeft) {
+    constexpr int kStart = 5000;
+    const auto withdrawn = std::make_shared<std::atomic<int>>(0);
+    const auto balance = [ledger = ledger_, withdrawn] { return kStart + kCoinsEach * ledger->grants - *withdrawn; };
+    remote.On(kClaimsPath, [ledger = ledger_, balance](const engine::test::LoopbackServer::Request& /*request*/) {
+        ++ledger->grants;
+        return Script::Good(fmt::format(R"({{"udCoin":"{}","udAmount":"0","rewardCoin":"{}","rewardAmount":"0.1",
+                                        "currencyCode":"BRL","doubleSwitch":"f"}})",
+                                        balance(), kCoinsEach));
+    });
+    remote.On(kInfoPath, [this, balance](const engine::test::LoopbackServer::Request& /*request*/) {
+        WithdrawalInfoData now = info;
+        now.udCoin = balance();
+        return Script::Good(ToJson(now));
+    });
+    remote.On(kObtainPath, [withdrawn](const engine::test::LoopbackServer::Request& /*request*/) {
+        *withdrawn += 1000;
+        return Script::Good("{}");
+    });
+    Launch();
+    DNDataManager::Instance().SetIsTutorial_WithDraw(true);
+    Play("latency 60 /reward/imp; tap box");
+    Watch(Ends::Granted);
+    Play("wait 31");
+    ASSERT_EQ(ledger_->grants, 1);
+
+    Play("tap RpInfoRoot/btnWithdraw; until UIRBWithdrawCash; wait 0.5");
+    Play("tap countryGroup/0; wait 0.2; tap goContent_trans/0; tap btnWithdrawCash; until UIRBWithdraw 0.1; wait 0.5");
+    for (const auto& [input, text] :
+         {std::pair("accountNo", "11987650001"), {"fullName", "Zuleica Quintanilha"}, {"documentId", "70431258899"}}) {
+        Play(fmt::format("tap {}; type {}", input, text));
+    }
+    Play("tap btnSend; until UIWithdrawSuccess; wait 1");
+    ASSERT_EQ(*withdrawn, 1000);
+    const std::string left = ToText(kStart + kCoinsEach - 1000);
+    EXPECT_EQ(DNDataManager::Instance().udCoin(), kStart + kCoinsEach - 1000);
+
+    Play("wait 30");
+    EXPECT_EQ(DNDataManager::Instance().udCoin(), kStart + kCoinsEach - 1000) << "the claim's answer is older";
+    EXPECT_EQ(CloseBags(), 1) << "its grant is still shown";
+    Play("wait 2; tap UIWithdrawSuccess/btnClose; gone UIWithdrawSuccess; expect UIRBWithdrawCash/rnBalanceCoin " +
+         left);
+    EXPECT_EQ(DNDataManager::Instance().udCoin(), kStart + kCoinsEach - 1000);
+}
+
 }  // namespace
 }  // namespace app

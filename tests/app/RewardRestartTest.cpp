@@ -53,6 +53,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 using SlowServer = RewardFixture;
 
+// The main screen, which saves the game as it goes, has closed for the result when the slow grant comes.
+TEST_F(SlowServer, AGrantThatComesOverTheResultOfAGameIsKeptThroughAKill) {
+    InEarlierLaunch([this] {
+        LaunchToBoard();
+        Play("props 0; latency 40 /reward/imp; tap prop_bombBall");
+        Play("until StandInAd; wait 5.5; tap StandInAd/btnClose; wait 31");
+        LoseGame();
+        Play("until UIRBGainRedBag 20");
+        std::_Exit(HasFailure() ? 1 : 0);
+    });
+    LaunchToBoard();
+    Play("wait 3");
+    EXPECT_EQ(Bombs(), 3);
+    EXPECT_THAT(account().Data().pendingRewards, testing::IsEmpty());
+}
+
 TEST_F(SlowServer, AnAnswerKeepsTheDelayThatHeldWhenItsRequestWent) {
     LaunchToBoard();
     Play("latency 4 /reward/imp; latency 1; wait 2; tap box");

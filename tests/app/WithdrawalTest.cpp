@@ -317,6 +317,22 @@ TEST_F(AccountForm, AWithdrawalLeftUnansweredShowsWhatTheServerThenHoldsAndIsNev
     EXPECT_EQ(Posted(kObtainPath).size(), ++sent);
 }
 
+TEST_F(AccountForm, UntilTheBalancesComeAFormOpenedAfreshSendsNothingEither) {
+    OpenAndFillIn();
+    Script::Answer hangUp = Script::Good("{}");
+    hangUp.manner = Script::Answer::Manner::HangUp;
+    remote.On(kObtainPath, hangUp);
+    remote.On(kInfoPath, Script::Refusal("5000", "Busy"));
+    Play("tap btnSend; wait 0.5; until UIWithdrawRecord; tap UIWithdrawRecord/btnClose; gone UIWithdrawRecord");
+    CloseForm();
+    OpenForm(1, 0);
+    Fill("accountNo", "zuleica@example.org");
+    const std::size_t asked = remote.requests(kInfoPath).size();
+    Play("tap btnSend; wait 0.5");
+    EXPECT_EQ(Posted(kObtainPath).size(), 1);
+    EXPECT_EQ(remote.requests(kInfoPath).size(), asked + 1);
+}
+
 TEST_F(AccountForm, WithEarningOffItWaitsAndSendsNothing) {
     OpenAndFillIn();
     DNDataManager::Instance().Edit().aDStrategyResponseData->data->earningSwitch = 0;

@@ -73,7 +73,7 @@ TEST_F(Api, EachOperationHasItsMethodPathAndBody) {
     EXPECT_TRUE(Await(HttpRequest::I().GetUserInfo()));
     EXPECT_TRUE(Await(api.GetChangeCountryList()));
     EXPECT_TRUE(Await(api.ChangeCountry({"ID"})));
-    EXPECT_TRUE(Await(api.Reward({.ecpm = 12.3F})));
+    EXPECT_TRUE(Await(api.Reward({.ecpm = 12.3F})).answer);
     EXPECT_TRUE(Await(api.Withdrawal({.accountNo = "9"})).answer);
     EXPECT_TRUE(Await(api.WithdrawalRecord({.status = 2})));
     EXPECT_TRUE(Await(api.WithdrawalInfo()));
@@ -204,7 +204,7 @@ TEST_F(Api, AnAmountThatTheGameCannotHoldMakesABadAnswer) {
                   {"/withdrawal/info", "paymentProviders[0].items[0].coin", false},
                   {"/withdrawal/record", "record[0].amount", false}};
     const auto ask = [this](std::string_view path) {
-        if (path == "/reward/imp") return Await(api.Reward({})).has_value();
+        if (path == "/reward/imp") return Await(api.Reward({})).answer.has_value();
         if (path == "/user/login") return Await(api.Login()).has_value();
         if (path == "/withdrawal/info") return Await(api.WithdrawalInfo()).has_value();
         return Await(api.WithdrawalRecord({})).has_value();
@@ -296,7 +296,7 @@ TEST_F(Api, TheOfflineStubAnswersAFrameLater) {
     EXPECT_EQ(login.Result()->data->accessToken, "580247316");
     EXPECT_THAT(Await(stub.GetChangeCountryList())->data->detail, SizeIs(3));
     EXPECT_EQ(Await(stub.ChangeCountry({}))->notice.msg, "成功");
-    EXPECT_EQ(Await(stub.Reward({}))->data->rewardCoin, "100");
+    EXPECT_EQ(Await(stub.Reward({})).answer->data->rewardCoin, "100");
     EXPECT_EQ(Await(stub.Withdrawal({})).answer->code, "2000");
     EXPECT_EQ(Await(stub.WithdrawalRecord({}))->data->record.at(2).commissionCoin, 1);
     EXPECT_EQ(Await(stub.Strategy({}))->data->earningSwitch, 1);

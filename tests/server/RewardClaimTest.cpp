@@ -103,6 +103,25 @@ TEST_F(RewardClaim, AClaimStaysSavedUntilItsAnswerComes) {
     EXPECT_EQ(Posted("/reward/imp").back()["atid"], "request-1");
 }
 
+TEST_F(RewardClaim, AnAnswerThatCameButCannotBeTakenIsFinalAndNeverSentAgain) {
+    for (const Answer& answer :
+         {Good(R"({"udCoin":"-500","udAmount":"-3.5","rewardAmount":"-0.1"})"), Good(R"({"rewardAmount":"1e30"})"),
+          Good("7"), Encrypted(R"({"code":"20)"), Answer{.body = "<html>?"}}) {
+        SCOPED_TRACE(answer.body.substr(0, 80));
+        remote.On("/reward/imp", answer);
+        Claim({.atid = "answered"}, "props 3");
+        EXPECT_EQ(Pending(), "") << "the server has answered it";
+    }
+    const std::size_t sent = remote.requests("/reward/imp").size();
+    remote.On("/reward/imp", Good(R"({"rewardCoin":"5"})"));
+    calls.clear();
+    manager->ResumeClaims();
+    Settle();
+    EXPECT_THAT(calls, IsEmpty()) << "nothing is paid for a claim that was refused";
+    EXPECT_EQ(remote.requests("/reward/imp").size(), sent);
+    EXPECT_EQ(account.udCoin(), 100);
+}
+
 TEST_F(RewardClaim, AnOlderAnswerThatComesLastLeavesTheNewerBalance) {
     remote.On("/reward/imp", [](const LoopbackServer::Request& request) {
         const std::string body = AesEcbDecrypt(FromBase64(request.body), kAesKey);
@@ -143,6 +162,8 @@ TEST_P(ExpiredToken, SendsTheClaimOnceMoreWithTheNewTokenAndOnlyThen) {
     ASSERT_EQ(requests.size(), resent);
     EXPECT_EQ(requests.back().headers.at("access_token"), resent == 2 ? "second" : kToken);
     for (const JsonValue& claim : Posted("/reward/imp")) EXPECT_EQ(claim["atid"], "request-1");
+    EXPECT_EQ(Pending(), "") << "each has been answered";
+    EXPECT_EQ(account.udCoin(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                             {ServerFixture::Refusal("4001"), ServerFixture::Good(R"({"rewardCoin":"5"})")},
                             {"paid props 3", "granted 5", "red bag 5", "box true"}},
                     Expired{"Twice", {ServerFixture::Refusal("4001"), ServerFixture::Refusal("4001")}, {"end false"}},
+                    Expired{"ThenABadAnswer",
+                            {ServerFixture::Refusal("4001"), ServerFixture::Good(R"({"udCoin":"-5000"})")},
+                            {"end false"}},
                     Expired{"OtherwiseFinal", {ServerFixture::Refusal("5000")}, {"end false"}}),
     testing::PrintToStringParamName());
 

@@ -92,13 +92,25 @@ public:
         if (found != values_.end() && found->second == value) return;
         values_.insert_or_assign(std::string(key), std::move(value));
         unwritten_.emplace(key);
-        Flush();
+        if (holding_ == 0) Flush();
     }
 
     void Delete(PreferenceFile::Keys keys) {
         for (const std::string& key : keys) values_.erase(key);
         unwritten_.merge(keys);
-        Flush();
+        if (holding_ == 0) Flush();
+    }
+
+    /// The writes of `writes` are flushed in one transaction, whether or not it throws.
+    void Together(const std::function<void()>& writes) {
+        struct Holding {
+            explicit Holding(Store& store) : store(store) { ++store.holding_; }
+            ~Holding() {
+                if (--store.holding_ == 0) store.Flush();
+            }
+            Store& store;
+        } holding(*this);
+        writes();
     }
 
     void Open(const std::filesystem::path& folder) {
@@ -180,6 +192,8 @@ private:
     std::optional<PreferenceFile> file_;
     bool told_ = false;
     bool unsynced_ = false;
+    /// While above 0, writes wait for the end of the outermost `Together`.
+    int holding_ = 0;
     double nextUpkeep_ = 0;
     std::unique_ptr<Syncer> syncer_;
 };
@@ -215,6 +229,10 @@ void Preferences::SetFloat(std::string_view key, float value) {
 
 void Preferences::SetText(std::string_view key, std::string_view value) {
     store().Set(key, std::string(value));
+}
+
+void Preferences::Together(const std::function<void()>& writes) {
+    store().Together(writes);
 }
 
 bool Preferences::Has(std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetText(std::string_view key, std::string_view value);
+
+    /// Runs `writes`, and puts what they set or delete into the file at once, so that a kill leaves all of it or none.
+    static void Together(const std::function<void()>& writes);
 
     static bool Has(std::string_view key);
     static void Delete(std::string_view key);

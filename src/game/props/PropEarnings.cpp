@@ -21,6 +21,8 @@ void PropEarnings::Pay(const std::string& earning) {
     for (const E_PropType type : {E_PropType::Eliminate, E_PropType::RainBall, E_PropType::BombBall}) {
         if (earning == Of(type)) GameSave::Instance().PropDirty(type, PropCtr::adv_addpropnum, true);
     }
+    // The main screen, which saves the game as it goes, may have closed for the result of a game.
+    GameSave::Instance().CheckSave();
 }
 
 }  // namespace game

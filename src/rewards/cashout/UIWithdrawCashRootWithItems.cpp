@@ -73,8 +73,10 @@ void UIWithdrawCashRootWithItems::RefreshBalance(const WithdrawalInfoResponseDat
     udPendingAmount->SetText(money(data.udPendingAmount));
     ServerPicture::On(iconCountry).ShowFlag(data.nationalFlagUrl, data.countryCode);
 
-    DNDataManager::Instance().SetUdCoin(data.udCoin);
-    DNDataManager::Instance().SetUdAmount(data.udAmount);
+    if (DNDataManager::Instance().TakesBalancesOf(info)) {
+        DNDataManager::Instance().SetUdCoin(data.udCoin);
+        DNDataManager::Instance().SetUdAmount(data.udAmount);
+    }
     DNGameManager::I->currencyCode = data.currencyCode;
     DNGameManager::I->countrycode = data.countryCode;
 }

@@ -54,8 +54,10 @@ const std::string& TypedIn(const Object& input) {
 /// closes, and whatever page is there.
 void TakeServerState(const WithdrawalInfoResponseData& info) {
     const WithdrawalInfoData& data = info.data.value();
-    DNDataManager::Instance().SetUdCoin(data.udCoin);
-    DNDataManager::Instance().SetUdAmount(data.udAmount);
+    if (DNDataManager::Instance().TakesBalancesOf(info)) {
+        DNDataManager::Instance().SetUdCoin(data.udCoin);
+        DNDataManager::Instance().SetUdAmount(data.udAmount);
+    }
     DNGameManager::I->currencyCode = data.currencyCode;
     DNGameManager::I->countrycode = data.countryCode;
     DNGameManager::I->withdrawalInfoResponseData = info;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "foundation/singletons/Singleton.h"
 #include "server/account/DNDataSave.h"
 #include "server/device/DeviceInfo.h"
@@ -46,6 +48,14 @@ public:
     void SetSt(int value) { Edit().st = value; }
     void SetUdCoin(int value) { Edit().udCoin = value; }
     void SetUdAmount(float value) { Edit().udAmount = value; }
+    /// Whether the balances that `answer` brings are newer than those taken: not where the answer to a request sent
+    /// later has brought some already, since the server's balances then tell of an older state. If so, the answer
+    /// becomes the newest. An answer that no request brought is always newer.
+    bool TakesBalancesOf(const PublicResponseData& answer) {
+        if (answer.sending != 0 && answer.sending < newestBalances_) return false;
+        newestBalances_ = std::max(newestBalances_, answer.sending);
+        return true;
+    }
     void SetPassLvNotShowADNum(int value) { Edit().passLvNotShowADNum = value; }
     void SetFailNum_Ad(int value) { Edit().failNum_Ad = value; }
     void SetResetNum_Ad(int value) { Edit().resetNum_Ad = value; }
@@ -79,6 +89,7 @@ public:
 private:
     DNDataSave mData;
     bool mIsDirty = false;
+    int newestBalances_ = 0;
 };
 
 }  // namespace server

@@ -83,9 +83,12 @@ Reply<ChangeCountryResponseData> BaseHttpHandle::ChangeCountry(ChangeCountryRequ
     return Canned<CountryResponseData>(std::nullopt, "成功");
 }
 
-Reply<RewardResponseData> BaseHttpHandle::Reward(RewardRequestData /*data*/) {
-    return Canned<RewardData>(RewardData{
-        .udAmount = "1.23", .rewardAmount = "100.23", .udCoin = "1000", .rewardCoin = "100", .currencyCode = "IDR"});
+Task<Outcome<RewardResponseData>> BaseHttpHandle::Reward(RewardRequestData /*data*/) {
+    co_return {.answer = co_await Canned<RewardData>(RewardData{.udAmount = "1.23",
+                                                                .rewardAmount = "100.23",
+                                                                .udCoin = "1000",
+                                                                .rewardCoin = "100",
+                                                                .currencyCode = "IDR"})};
 }
 
 Task<Outcome<WithdrawalResponseData>> BaseHttpHandle::Withdrawal(WithdrawalRequestData /*data*/) {

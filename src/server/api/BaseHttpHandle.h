@@ -12,7 +12,7 @@ public:
     Reply<LoginResponseData> Login() override;
     Reply<ChangeCountryResponseListData> GetChangeCountryList() override;
     Reply<ChangeCountryResponseData> ChangeCountry(ChangeCountryRequestData data) override;
-    Reply<RewardResponseData> Reward(RewardRequestData data) override;
+    Task<Outcome<RewardResponseData>> Reward(RewardRequestData data) override;
     Task<Outcome<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData data) override;
     Reply<WithdrawalRecordResponseData> WithdrawalRecord(WithdrawalRecordRequestData data) override;
     /// One of two pages, at random.

@@ -14,7 +14,7 @@ public:
     Reply<ChangeCountryResponseData> ChangeCountry(ChangeCountryRequestData data) override {
         return client().ChangeCountry(data);
     }
-    Reply<RewardResponseData> Reward(RewardRequestData data) override { return client().Reward(data); }
+    Task<Outcome<RewardResponseData>> Reward(RewardRequestData data) override { return client().Reward(data); }
     Task<Outcome<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData data) override {
         return client().Withdrawal(data);
     }

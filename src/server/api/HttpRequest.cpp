@@ -111,11 +111,12 @@ Task<bool> HttpRequest::AwaitToken() {
     co_return access_token().has_value();
 }
 
-Task<std::string> HttpRequest::Exchange(Call call) {
+Task<std::string> HttpRequest::Exchange(Call call, int* sending) {
     if (call.needsToken && !co_await AwaitToken()) {
         Log::Error("{} is not sent: there is no access token", call.path);
         co_return std::string(Http::kFailure);
     }
+    if (sending) *sending = ++sent_;
     if (call.body) {
         // Judging a body costs a parse, which a log that is off need not pay for.
         const bool shown = call.logged && Log::enabled() && !HoldsSecret(*call.body);
@@ -139,11 +140,12 @@ Task<std::string> HttpRequest::Exchange(Call call) {
 
 template <class Response>
 std::optional<Response> HttpRequest::Read(const Call& call, const std::string& answer,
-                                          std::optional<Response> returnData) const {
+                                          std::optional<Response> returnData, int sending) const {
     if (answer == Http::kFailure) return returnData;
     try {
         const std::string text = DeviceInfo::AesDecrypt(answer, aesKey());
         std::optional<Response> record = ReadAnswer<Response>(text, call.needsData, call.mostValues);
+        if (record) record->sending = sending;
         if (record && call.logged && Log::enabled()) Log::Info("{}", WithoutSecrets(JsonValue::Parse(text)).ToText());
         return record;
     } catch (const std::runtime_error& error) {
@@ -154,20 +156,22 @@ std::optional<Response> HttpRequest::Read(const Call& call, const std::string& a
 
 template <class Response>
 Reply<Response> HttpRequest::Ask(Call call, std::optional<Response> returnData) {
-    const std::string answer = co_await Exchange(call);
-    co_return Read(call, answer, std::move(returnData));
+    int sending = 0;
+    const std::string answer = co_await Exchange(call, &sending);
+    co_return Read(call, answer, std::move(returnData), sending);
 }
 
 Reply<LoginResponseData> HttpRequest::Login(std::optional<LoginResponseData> returnData) {
     const Call call{.path = "/user/login", .body = "", .needsToken = false, .logged = false};
-    const Task<std::string> exchange = Exchange(call);
+    int sending = 0;
+    const Task<std::string> exchange = Exchange(call, &sending);
     std::erase_if(logins_, [](const auto& login) { return !login.running(); });
     logins_.push_back(exchange);
     const std::string answer = co_await exchange;
     ThinkingAnalyticsManager::I->TrackServerLoginEvent();
     if (answer == Http::kFailure) co_return returnData;
 
-    const auto record = Read<LoginResponseData>(call, answer, std::nullopt);
+    const auto record = Read<LoginResponseData>(call, answer, std::nullopt, sending);
     if (record && HasUsableToken(*record)) {
         SetAccessToken(record->data->accessToken);
         co_return record;
@@ -212,9 +216,12 @@ Reply<ChangeCountryResponseData> HttpRequest::ChangeCountry(const ChangeCountryR
                                           {});
 }
 
-Reply<RewardResponseData> HttpRequest::Reward(const RewardRequestData& data,
-                                              std::optional<RewardResponseData> returnData) {
-    return Ask({.path = "/reward/imp", .body = ToJson(data)}, std::move(returnData));
+Task<Outcome<RewardResponseData>> HttpRequest::Reward(const RewardRequestData& data,
+                                                      std::optional<RewardResponseData> returnData) {
+    const Call call{.path = "/reward/imp", .body = ToJson(data)};
+    int sending = 0;
+    const std::string answer = co_await Exchange(call, &sending);
+    co_return {.answer = Read(call, answer, std::move(returnData), sending), .unknown = answer == Http::kFailure};
 }
 
 Task<Outcome<WithdrawalResponseData>> HttpRequest::Withdrawal(const WithdrawalRequestData& data,

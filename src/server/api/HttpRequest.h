@@ -33,7 +33,9 @@ public:
     Reply<ChangeCountryResponseListData> GetChangeCountryList(
         std::optional<ChangeCountryResponseListData> returnData = {});
     Reply<ChangeCountryResponseData> ChangeCountry(const ChangeCountryRequestData& data);
-    Reply<RewardResponseData> Reward(const RewardRequestData& data, std::optional<RewardResponseData> returnData = {});
+    /// Unknown where no answer came; an answer that came and cannot be read is a refusal.
+    Task<Outcome<RewardResponseData>> Reward(const RewardRequestData& data,
+                                             std::optional<RewardResponseData> returnData = {});
     /// It is not sent again where it may have reached the server.
     Task<Outcome<WithdrawalResponseData>> Withdrawal(const WithdrawalRequestData& data,
                                                      std::optional<WithdrawalResponseData> returnData = {});
@@ -49,13 +51,16 @@ private:
 
     template <class Response>
     Reply<Response> Ask(Call call, std::optional<Response> returnData);
+    /// Stamps a record that it reads with `sending`.
     template <class Response>
-    std::optional<Response> Read(const Call& call, const std::string& answer, std::optional<Response> returnData) const;
-    /// The answer as it came, or `Http::kFailure`.
-    Task<std::string> Exchange(Call call);
+    std::optional<Response> Read(const Call& call, const std::string& answer, std::optional<Response> returnData,
+                                 int sending = 0) const;
+    /// The answer as it came, or `Http::kFailure`. Puts the request's place among those sent into `sending`.
+    Task<std::string> Exchange(Call call, int* sending = nullptr);
     Task<bool> AwaitToken();
 
     Http http_;
+    int sent_ = 0;
     /// The exchanges that may bring a token.
     std::vector<Task<std::string>> logins_;
 };

@@ -18,7 +18,8 @@ template <class Response>
 struct Outcome {
     /// As a `Reply` gives it.
     std::optional<Response> answer;
-    /// The request reached the server, but no whole answer came back. Only the server can tell what became of it.
+    /// No whole answer came back, so that only the server can tell what became of the request. A withdrawal is unknown
+    /// only where it reached the server; a claim, which may be sent again, wherever it found no answer.
     bool unknown = false;
 };
 
@@ -40,7 +41,7 @@ public:
     virtual Reply<InfoResponseData> GetUserInfo() { throw NotImplementedError("GetUserInfo"); }
     virtual Reply<ChangeCountryResponseListData> GetChangeCountryList() = 0;
     virtual Reply<ChangeCountryResponseData> ChangeCountry(ChangeCountryRequestData data) = 0;
-    virtual Reply<RewardResponseData> Reward(RewardRequestData data) = 0;
+    virtual Task<Outcome<RewardResponseData>> Reward(RewardRequestData data) = 0;
     virtual Task<Outcome<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData data) = 0;
     virtual Reply<WithdrawalRecordResponseData> WithdrawalRecord(WithdrawalRecordRequestData data) = 0;
     virtual Reply<WithdrawalInfoResponseData> WithdrawalInfo() = 0;

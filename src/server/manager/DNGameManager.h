@@ -130,7 +130,7 @@ public:
     bool isDoubleBtnAd = false;
     /// The answer with a payload to the latest claim that has been answered, of those sent.
     const RewardResponseData& rewardResponseData() const { return rewardResponseData_; }
-    /// Also takes over each balance that is a number.
+    /// Also takes over each balance that is a number, unless the answer to a request sent later has brought balances.
     void SetRewardResponseData(RewardResponseData answer);
 
     // Attribution.cpp
@@ -188,11 +188,10 @@ private:
     void OnQuit() override;
 
     Task<bool> LogInAndStartAds();
-    /// Sends `claim`, and takes the balances of an answer unless a claim sent later has been answered first.
-    Task<std::optional<RewardResponseData>> SendClaim(RewardRequestData claim);
-    /// Judges the answer, pays what a grant earns, and forgets the claim once it is answered. True for a grant.
-    bool Settle(const RewardRequestData& claim, const std::optional<RewardResponseData>& answer,
-                const std::string& earning);
+    /// Sends `claim`, and keeps its answer as the latest unless a claim sent later has been answered first.
+    Task<Outcome<RewardResponseData>> SendClaim(RewardRequestData claim);
+    /// Judges the answer, pays what a grant earns, and forgets the claim once an answer has come. True for a grant.
+    bool Settle(const RewardRequestData& claim, const Outcome<RewardResponseData>& sent, const std::string& earning);
     void StartWithoutLogin();
     static ADStrategyResponseData FallbackStrategy();
     void ResumeAttribution();

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/culture/Culture.h"
 #include "engine/json/Json.h"
+#include "engine/store/Preferences.h"
 #include "foundation/events/GlobalEvent.h"
 #include "server/DNEvents.h"
 #include "server/account/DNDataManager.h"
@@ -46,36 +47,38 @@ Task<> DNGameManager::AdReward(RewardRequestData claim, std::shared_ptr<RewardRe
     claim.scene = std::exchange(isDoubleBtnAd, false) ? "DOUBLE" : "COMMON";
     rewardRequestData = claim;
     Keep(claim, request->earning);
-    std::optional<RewardResponseData> answer = co_await SendClaim(claim);
-    if (answer && answer->code == ResultCode::kLoginExpired) {
+    Outcome<RewardResponseData> sent = co_await SendClaim(claim);
+    if (sent.answer && sent.answer->code == ResultCode::kLoginExpired) {
         // The judgement starts the re-login, for whose new token the same claim waits.
-        HandlePublicResponse(answer, true);
-        answer = co_await SendClaim(claim);
+        HandlePublicResponse(sent.answer, true);
+        sent = co_await SendClaim(claim);
     }
-    if (!Settle(claim, answer, request->earning)) co_return request->End(false, std::nullopt);
+    if (!Settle(claim, sent, request->earning)) co_return request->End(false, std::nullopt);
 
-    request->Granted(*answer);
+    const RewardResponseData& answer = *sent.answer;
+    request->Granted(answer);
     DNDataManager::Instance().SetLoginRecordStrategy(false);
     GetADStrategy({.scene = "REWARD"});
-    co_await RedBagPort::Current().Show(*answer);
+    co_await RedBagPort::Current().Show(answer);
     request->End(true, answer);
 }
 
 Task<> DNGameManager::ResumeClaims() {
     const std::vector<PendingReward> pending = DNDataManager::Instance().Data().pendingRewards;
     for (const PendingReward& each : pending) {
-        std::optional<RewardResponseData> answer = co_await SendClaim(each.claim);
-        if (answer && answer->code == ResultCode::kLoginExpired) {
-            HandlePublicResponse(answer, false);
-            answer = co_await SendClaim(each.claim);
+        Outcome<RewardResponseData> sent = co_await SendClaim(each.claim);
+        if (sent.answer && sent.answer->code == ResultCode::kLoginExpired) {
+            HandlePublicResponse(sent.answer, false);
+            sent = co_await SendClaim(each.claim);
         }
-        if (Settle(each.claim, answer, each.earning)) GlobalEvent::Dispatcher(DNEvents::OnFreshRealMoneyNum);
+        if (Settle(each.claim, sent, each.earning)) GlobalEvent::Dispatcher(DNEvents::OnFreshRealMoneyNum);
     }
 }
 
-Task<std::optional<RewardResponseData>> DNGameManager::SendClaim(RewardRequestData claim) {
+Task<Outcome<RewardResponseData>> DNGameManager::SendClaim(RewardRequestData claim) {
     const int order = ++claimsSent_;
-    std::optional<RewardResponseData> answer = co_await HttpHandleManager::I().Reward(claim);
+    Outcome<RewardResponseData> sent = co_await HttpHandleManager::I().Reward(claim);
+    const std::optional<RewardResponseData>& answer = sent.answer;
     // Answers may come in another order than their claims went, and the balance must not go back.
     if (answer && answer->data && order > newestAnswered_) {
         newestAnswered_ = order;
@@ -83,22 +86,28 @@ Task<std::optional<RewardResponseData>> DNGameManager::SendClaim(RewardRequestDa
         SetRewardResponseData(*answer);
         Log::Info("获得奖励RewardResponseData");
     }
-    co_return answer;
+    co_return sent;
 }
 
-bool DNGameManager::Settle(const RewardRequestData& claim, const std::optional<RewardResponseData>& answer,
+bool DNGameManager::Settle(const RewardRequestData& claim, const Outcome<RewardResponseData>& sent,
                            const std::string& earning) {
-    const bool granted = HandlePublicResponse(answer, true);
-    if (granted) EarningsPort::Current().Pay(earning);
-    // Without an answer, the server may still have granted it: a later launch asks again.
-    if (answer) Forget(claim);
+    const bool granted = HandlePublicResponse(sent.answer, true);
+    // The earning and the claim's end go into the file together, so that a kill can neither lose the one nor, by a
+    // claim sent again, pay it twice.
+    Preferences::Together([&] {
+        if (granted) EarningsPort::Current().Pay(earning);
+        // Without an answer, the server may still have granted it: a later launch asks again. An answer that came,
+        // even one that cannot be taken, is the server's last word on it.
+        if (!sent.unknown) Forget(claim);
+        DNDataManager::Instance().CheckSave();
+    });
     return granted;
 }
 
 void DNGameManager::SetRewardResponseData(RewardResponseData answer) {
     rewardResponseData_ = std::move(answer);
     const auto& data = rewardResponseData_.data;
-    if (!data) return;
+    if (!data || !DNDataManager::Instance().TakesBalancesOf(rewardResponseData_)) return;
     const Culture& english = Culture::Named("en");
     if (const auto coins = english.ParseInt(data->udCoin)) DNDataManager::Instance().SetUdCoin(*coins);
     if (const auto amount = english.ParseFloat(data->udAmount)) DNDataManager::Instance().SetUdAmount(*amount);

@@ -25,7 +25,8 @@ public:
 };
 
 /// Pays what a screen earns for an ad, from the words in which its request noted that. A claim pays at its grant, also
-/// where the grant comes to a later launch, so the words are saved with a claim that is under way.
+/// where the grant comes to a later launch, so the words are saved with a claim that is under way. What it pays is
+/// saved before it returns, whatever screen is open.
 class EarningsPort : public Port<EarningsPort> {
 public:
     virtual void Pay(const std::string& /*earning*/) {}

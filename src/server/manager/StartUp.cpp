@@ -74,8 +74,10 @@ void DNGameManager::SetLoginResponseData(LoginResponseData answer) {
     loginResponseData_ = std::move(answer);
     if (const auto& data = loginResponseData_.data) {
         analytics().TrackLoginDataNoNullEvent();
-        account().SetUdCoin(data->udCoin);
-        account().SetUdAmount(data->udAmount);
+        if (account().TakesBalancesOf(loginResponseData_)) {
+            account().SetUdCoin(data->udCoin);
+            account().SetUdAmount(data->udAmount);
+        }
         currencyCode = data->currencyCode;
         countrycode = data->countryCode;
         st = loginResponseData_.st;

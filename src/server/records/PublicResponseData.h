@@ -36,6 +36,9 @@ struct PublicResponseData {
     /// The server's time.
     std::int64_t st = 0;
     Notice notice;
+    /// Not the server's: the place of its request among those that this process has sent, from 1, so that answers
+    /// that overtake each other can be told apart. 0 for an answer that no request brought.
+    int sending = 0;
     JSON_RECORD(PublicResponseData, (), code, msg, uid, st, notice)
 };
 

@@ -119,6 +119,24 @@ TEST_F(PreferencesTest, AKillLosesNothingThatWasSet) {
     }
 }
 
+TEST_F(PreferencesTest, WritesMadeTogetherReachTheFileAtTheirEndAndAllInOne) {
+    Relaunch();
+    Preferences::SetInt("paid", 0);
+    Preferences::SetInt("pending", 1);
+    Preferences::Together([this] {
+        Preferences::SetInt("paid", 3);
+        Preferences::Together([] { Preferences::Delete("pending"); });
+        EXPECT_EQ(PreferenceFile::Peek(file), (Preferences::Values{{"paid", 0}, {"pending", 1}}));
+    });
+    EXPECT_EQ(PreferenceFile::Peek(file), (Preferences::Values{{"paid", 3}}));
+    EXPECT_THROW(Preferences::Together([] {
+                     Preferences::SetInt("paid", 6);
+                     throw std::runtime_error("a write failed halfway");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(PreferenceFile::Peek(file), (Preferences::Values{{"paid", 6}})) << "what was set stays set";
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     int number = 0;
     for (const int offset : {0, 4096}) {
