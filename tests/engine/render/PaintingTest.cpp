@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Batcher.h"
@@ -35,6 +37,11 @@ protected:
         renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
         renderer.size = {2, 2};
         return renderer;
+    }
+
+    static Object* Move(SpriteRenderer& renderer) {
+        renderer.object().SetPosition({1, 4, 0});
+        return nullptr;
     }
 
     void Expect(int x, int y, Color32 expected) const {
@@ -88,6 +95,87 @@ TEST_F(Painting, DecodedAndScrolledTexturesAreUprightAndCostACallEach) {
 
     decoded.sprite = {};
     EXPECT_EQ(Screenshot::Take().drawCalls, 2);
+}
+
+TEST_F(Painting, TheKeptPictureIsMendedWhereverWhatItShowsChanges) {
+    // Each case begins from a picture kept over frames in which nothing changed: a flag at 0, half covered by a second
+    // one, and a third, far away, that never changes. A change may leave an object behind, to be destroyed.
+    struct Case {
+        const char* change;
+        std::function<Object*(SpriteRenderer& lower, SpriteRenderer& upper)> make;
+        glm::ivec2 at;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"a picture moves", [](SpriteRenderer& lower, auto&) { return Move(lower); }, {50, 450}, kRed},
+        {"and leaves the background behind",
+         [](SpriteRenderer& lower, auto&) { return Move(lower); },
+         {50, 150},
+         kBlue},
+        {"a backdrop fades",
+         [](SpriteRenderer& lower, auto&) {
+             lower.color = kWhite.WithAlpha(0);
+             return nullptr;
+         },
+         {50, 150},
+         kBlue},
+        {"a popup opens over it",
+         [](auto&, auto&) {
+             SpriteRenderer& popup = Show(Sprite::Load("flag"), 400);
+             popup.sortingOrder = 5;
+             return &popup.object();
+         },
+         {450, 150},
+         kRed},
+        {"and closes",
+         [](auto&, SpriteRenderer& upper) {
+             upper.object().SetActive(false);
+             return nullptr;
+         },
+         {150, 150},
+         kGreen},
+        {"they change places in the order",
+         [](SpriteRenderer& lower, SpriteRenderer& upper) {
+             lower.sortingOrder = 2;
+             upper.sortingOrder = 1;
+             return nullptr;
+         },
+         {150, 150},
+         kGreen},
+    };
+    for (const Case& change : cases) {
+        SpriteRenderer& lower = Show(Sprite::Load("flag"), 0);
+        SpriteRenderer& upper = Show(Sprite::Load("flag"), 100);
+        upper.sortingOrder = 1;
+        SpriteRenderer& far = Show(Sprite::Load("flag"), 800);
+        for (int frame = 0; frame < 3; ++frame) shot = Screenshot::Take();
+        EXPECT_EQ(shot.drawCalls, 0) << "nothing has changed, so nothing is drawn";
+        Object* left = change.make(lower, upper);
+        shot = Screenshot::Take();
+        Expect(change.at.x, change.at.y, change.expected);
+        Expect(850, 150, kRed);
+        EXPECT_GT(shot.drawCalls, 0) << change.change;
+        for (Object* object : {&lower.object(), &upper.object(), &far.object(), left})
+            if (object) object->DestroyNow();
+    }
+}
+
+TEST_F(Painting, TheKeptPictureIsDrawnAnewForANewWindowSizeOrAtlas) {
+    Show(Sprite::Load("flag"), 0);
+    for (int frame = 0; frame < 3; ++frame) shot = Screenshot::Take({540, 960});
+    // Taller, with the same width: bars above and below, and the same atlas.
+    shot = Screenshot::Take({540, 1200});
+    EXPECT_EQ(shot.picture.height, 1200);
+    Expect(25, 120 + 25, kGreen);
+    Expect(25, 120 + 75, kRed);
+    Expect(25, 60, kBlue);
+    // Wider: a finer atlas, laid out anew, so that every picture lies elsewhere on it.
+    const float scale = Atlas::Instance().scale();
+    shot = Screenshot::Take({1600, 2844});
+    EXPECT_GT(Atlas::Instance().scale(), scale);
+    Expect(70, 70, kGreen);
+    Expect(70, 230, kRed);
+    Expect(400, 230, kBlue);
 }
 
 TEST_F(Painting, AShrunkenPictureHasNoFringeAndNoNeighboursColour) {

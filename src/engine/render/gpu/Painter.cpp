@@ -1,5 +1,7 @@
 #include "engine/render/gpu/Painter.h"
 
+#include <stdexcept>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
@@ -44,6 +46,30 @@ Painter::Buffers::~Buffers() {
     glDeleteVertexArrays(1, &array);
 }
 
+Painter::KeptPicture::KeptPicture(glm::ivec2 size) : size(size), texture(GpuTexture::Format::Rgba, size, 1) {
+    // Whoever draws into a framebuffer of their own finds it, and its storage, bound as before.
+    GLint target = 0, storage = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &storage);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the graphics driver cannot keep a picture of the window's size");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(storage));
+}
+
+Painter::KeptPicture::~KeptPicture() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+}
+
 Painter::Painter(Loading loading, std::unique_ptr<TextureStore> pictures)
     : loading_(loading), textures_(std::move(pictures)) {}
 
@@ -56,6 +82,7 @@ void Painter::FitPictures(float zoom) {
     // The old sheet goes first, so that the two never take memory at once.
     textures_.reset();
     textures_ = StartPictures(zoom, loading_, {});
+    ++atlases_;
 }
 
 int Painter::Paint(const Rect& viewport) {
@@ -67,18 +94,66 @@ int Painter::Paint(const Rect& viewport) {
     glViewport(corner.x, corner.y, size.x, size.y);
     // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken.
     const Ref<Camera> camera = Camera::main();
-    ClearTo(camera ? camera->backgroundColor : kBlack);
-    return Submit(batcher);
+    const Color background = camera ? camera->backgroundColor : kBlack;
+    ClearTo(background);
+    return Submit(batcher, viewport, background);
 }
 
-int Painter::Submit(const Batcher& batcher) {
+int Painter::Submit(const Batcher& batcher, const Rect& viewport, const Color& background) {
     textures_->Prepare(batcher.atlasPictures());
-    Upload(GL_ARRAY_BUFFER, batcher.corners());
-    Upload(GL_ELEMENT_ARRAY_BUFFER, batcher.indices());
-    program_.SetScreenSize(Screen::size());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::ivec2 corner = viewport.min, size = viewport.size;
+    if (!kept_ || kept_->size != size) {
+        // The old one goes first, so that the two never take memory at once.
+        kept_.reset();
+        kept_.emplace(size);
+        damage_.Forget();
+    }
+    const Damage::Plan plan = damage_.Compare(
+        batcher,
+        {.viewport = size, .screen = Screen::size(), .background = Color32::From(background), .pictures = atlases_});
 
+    int drawCalls = 0;
+    if (plan != Damage::Plan::Keep) {
+        GLint target = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        glBindFramebuffer(GL_FRAMEBUFFER, kept_->framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        if (plan == Damage::Plan::Mend) {
+            // The tiles to mend are cleared, and only they pass the stencil test.
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(0xff);
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            glStencilFunc(GL_ALWAYS, 1, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            glDisable(GL_BLEND);
+            mask_.Draw(damage_.rects(), size, background);
+            glStencilFunc(GL_EQUAL, 1, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        } else {
+            ClearTo(background);
+        }
+        glBindVertexArray(buffers_.array);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_.ids[0]);
+        Upload(GL_ARRAY_BUFFER, batcher.corners());
+        Upload(GL_ELEMENT_ARRAY_BUFFER, batcher.indices());
+        program_.Use();
+        program_.SetScreenSize(Screen::size());
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        drawCalls += Draw(batcher);
+        glDisable(GL_STENCIL_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(corner.x, corner.y, size.x, size.y);
+    }
+    glDisable(GL_BLEND);
+    glActiveTexture(Program::kPictureUnit);
+    kept_->texture.Bind();
+    copy_.Draw(corner);
+    return drawCalls;
+}
+
+int Painter::Draw(const Batcher& batcher) {
     int drawCalls = 0;
     for (const Batcher::Batch& batch : batcher.batches()) {
         if (batch.indexCount == 0) continue;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <span>
 
+#include "engine/render/Damage.h"
+#include "engine/render/gpu/GpuTexture.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/TextureStore.h"
 
@@ -25,7 +27,9 @@ public:
     /// Gets the pictures ready for a virtual screen that is shown `zoom` times its size. `Paint` does so by itself.
     void FitPictures(float zoom);
     /// Fills `viewport` with the virtual screen, and the bars beside it with the main camera's background colour, or
-    /// black with no camera. Returns the number of draw calls.
+    /// black with no camera. The last frame's picture is kept, and mended only where this one differs from it.
+    /// Returns the number of draw calls of what the frame shows: none when nothing has changed. Beside them, one puts
+    /// the kept picture down and, while mending, one marks out where.
     int Paint(const Rect& viewport);
 
 private:
@@ -40,11 +44,31 @@ private:
         std::array<GLuint, 2> ids{};
     };
 
-    int Submit(const Batcher& batcher);
+    /// The last frame's picture, which each frame mends where it differs, and the framebuffer that draws into it.
+    struct KeptPicture {
+        explicit KeptPicture(glm::ivec2 size);
+        ~KeptPicture();
+        KeptPicture(const KeptPicture&) = delete;
+        KeptPicture& operator=(const KeptPicture&) = delete;
+
+        glm::ivec2 size;
+        GpuTexture texture;
+        GLuint framebuffer = 0, stencil = 0;
+    };
+
+    int Submit(const Batcher& batcher, const Rect& viewport, const Color& background);
+    /// Returns the number of draw calls.
+    int Draw(const Batcher& batcher);
 
     Loading loading_;
     Buffers buffers_;
     Program program_;
+    CopyProgram copy_;
+    MaskProgram mask_;
+    Damage damage_;
+    std::optional<KeptPicture> kept_;
+    /// Counts the atlases laid out, for the kept picture is of one.
+    int atlases_ = 0;
     /// Stands in where a batch has no glyphs.
     GlyphPage blank_{1, 1};
     std::unique_ptr<TextureStore> textures_;

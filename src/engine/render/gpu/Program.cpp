@@ -69,6 +69,39 @@ void main() {
     result = uv.z > 0.0 ? asGlyph : asPicture;
 })";
 
+constexpr const char* kCopyVertexSource = R"(#version 300 es
+void main() {
+    // One triangle that covers the viewport.
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+constexpr const char* kCopyFragmentSource = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+uniform ivec2 corner;
+out vec4 result;
+
+void main() {
+    result = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0);
+})";
+
+constexpr const char* kMaskVertexSource = R"(#version 300 es
+layout(location = 0) in vec2 corner;
+uniform vec2 size;
+void main() {
+    gl_Position = vec4(2.0 * corner / size - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kMaskFragmentSource = R"(#version 300 es
+precision highp float;
+uniform vec4 color;
+out vec4 result;
+
+void main() {
+    result = color;
+})";
+
 void Attach(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
@@ -116,6 +149,69 @@ Program::Program() : id_(glCreateProgram()) {
 
 Program::~Program() {
     glDeleteProgram(id_);
+}
+
+void Program::Use() const {
+    glUseProgram(id_);
+}
+
+CopyProgram::CopyProgram() : id_(glCreateProgram()) {
+    Attach(id_, GL_VERTEX_SHADER, kCopyVertexSource);
+    Attach(id_, GL_FRAGMENT_SHADER, kCopyFragmentSource);
+    Link(id_);
+    glUseProgram(id_);
+    glUniform1i(glGetUniformLocation(id_, "picture"), Program::kPictureUnit - GL_TEXTURE0);
+    corner_ = glGetUniformLocation(id_, "corner");
+    glGenVertexArrays(1, &array_);
+}
+
+CopyProgram::~CopyProgram() {
+    glDeleteVertexArrays(1, &array_);
+    glDeleteProgram(id_);
+}
+
+MaskProgram::MaskProgram() : id_(glCreateProgram()) {
+    Attach(id_, GL_VERTEX_SHADER, kMaskVertexSource);
+    Attach(id_, GL_FRAGMENT_SHADER, kMaskFragmentSource);
+    Link(id_);
+    size_ = glGetUniformLocation(id_, "size");
+    color_ = glGetUniformLocation(id_, "color");
+    glGenVertexArrays(1, &array_);
+    glBindVertexArray(array_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(0);
+}
+
+MaskProgram::~MaskProgram() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &array_);
+    glDeleteProgram(id_);
+}
+
+void MaskProgram::Draw(std::span<const Damage::Box> rects, glm::ivec2 size, const Color& color) {
+    corners_.clear();
+    for (const Damage::Box& box : rects) {
+        const Vector2 low = box.min, high = box.min + box.size;
+        corners_.insert(corners_.end(), {low.x, low.y, high.x, low.y, high.x, high.y,  //
+                                         low.x, low.y, high.x, high.y, low.x, high.y});
+    }
+    glUseProgram(id_);
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(float)), corners_.data(),
+                 GL_STREAM_DRAW);
+    glUniform2f(size_, static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform4f(color_, color.r, color.g, color.b, 1);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size() / 2));
+}
+
+void CopyProgram::Draw(glm::ivec2 corner) const {
+    glUseProgram(id_);
+    glBindVertexArray(array_);
+    glUniform2i(corner_, corner.x, corner.y);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void Program::SetScreenSize(Vector2 size) const {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include <GLES3/gl3.h>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Damage.h"
 
 namespace engine {
 
@@ -18,12 +23,57 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    /// Makes it the one in use again.
+    void Use() const;
     /// The size of the space that positions are given in.
     void SetScreenSize(Vector2 size) const;
 
 private:
     GLuint id_;
     GLint screenSize_;
+};
+
+/// Puts a picture of the viewport's size down over all of it, texel for pixel, without blending. It has a vertex array
+/// of its own, which it leaves bound, as it leaves itself in use.
+class CopyProgram {
+public:
+    /// Throws if the driver refuses the shader.
+    CopyProgram();
+    ~CopyProgram();
+    CopyProgram(const CopyProgram&) = delete;
+    CopyProgram& operator=(const CopyProgram&) = delete;
+
+    /// Copies the texture bound to the picture unit into the viewport whose lower left is `corner`.
+    void Draw(glm::ivec2 corner) const;
+
+private:
+    GLuint id_;
+    GLuint array_ = 0;
+    GLint corner_;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+/// Fills blocks of the framebuffer with one colour, without blending, to mark them out for the stencil test. It has a
+/// vertex array and a buffer of its own, which it leaves bound, as it leaves itself in use.
+class MaskProgram {
+public:
+    /// Throws if the driver refuses the shader.
+    MaskProgram();
+    ~MaskProgram();
+    MaskProgram(const MaskProgram&) = delete;
+    MaskProgram& operator=(const MaskProgram&) = delete;
+
+    /// `rects` lie in a viewport of `size`.
+    void Draw(std::span<const Damage::Box> rects, glm::ivec2 size, const Color& color);
+
+private:
+    GLuint id_;
+    GLuint array_ = 0, buffer_ = 0;
+    GLint size_, color_;
+    std::vector<float> corners_;
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@ std::size_t TextureStore::Store(const Rasterizer::Result& picture) {
         sheet_->Write(level, corner >> level, {bitmap.width, bitmap.height}, bitmap.pixels.data());
     }
     stored_[picture.index] = true;
+    Atlas::Instance().SetCoverage(picture.index, picture.levels.back());
     return picture.levels[0].pixels.size();
 }
 

@@ -1,0 +1,162 @@
+#include "engine/render/Damage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace engine {
+namespace {
+
+/// Nearer than this, a corner of a perspective camera's may lie anywhere on the screen.
+constexpr float kNearest = 1e-4f;
+/// Beyond this share of the window it is cheaper to draw it all than to mark out what to draw.
+constexpr float kMostMended = 0.5f;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+    hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    hash *= 0xff51afd7ed558ccdULL;
+    return hash ^ (hash >> 32);
+}
+
+std::uint64_t MixBytes(std::uint64_t hash, const void* bytes, std::size_t size) {
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    for (; size >= 8; size -= 8, at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        hash = Mix(hash, word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, at, size);
+    return Mix(hash, tail ^ size);
+}
+
+}  // namespace
+
+void Damage::Hash(const Batcher& batcher) {
+    const auto corners = batcher.corners();
+    const auto indices = batcher.indices();
+    const auto items = batcher.items();
+    const auto batches = batcher.batches();
+    hashes_.resize(items.size());
+    now_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Batcher::Item& item = items[i];
+        const Batcher::Batch& batch = batches[item.batch];
+        std::uint64_t hash = Mix(item.cornerCount, item.indexCount);
+        hash = Mix(hash, batch.picture ? reinterpret_cast<std::uintptr_t>(batch.picture->data().get()) + 1 : 0);
+        hash = Mix(hash, (batch.glyphs ? static_cast<std::uint64_t>(batch.glyphs->id()) + 1 : 0) * 2 + batch.repeats);
+        // What a page holds where a glyph was blank may be written later.
+        if (batch.glyphs) hash = Mix(hash, batch.glyphs->revision());
+        hash = MixBytes(hash, &corners[item.firstCorner], item.cornerCount * sizeof(Batcher::Corner));
+        for (std::uint32_t k = 0; k < item.indexCount; ++k)
+            hash = Mix(hash, indices[item.firstIndex + k] - item.firstCorner);
+        hashes_[i] = hash;
+        now_[i] = {hash, static_cast<std::uint32_t>(i)};
+    }
+    std::ranges::sort(now_);
+}
+
+void Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+                  const Batcher::Item& item) {
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    const auto markAll = [&] { std::ranges::fill(marked_, char{1}); };
+    for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const Vector3& at = corners[indices[item.firstIndex + k + corner]].position;
+            if (at.z < kNearest) return markAll();
+            const Vector2 point = Vector2(at) / at.z * scale;
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        // A pixel is drawn when its centre lies inside; one more on each side leaves room for rounding.
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0));
+        const glm::ivec2 last = glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) marked_[static_cast<std::size_t>(y) * tiles_.x + x] = 1;
+        }
+    }
+}
+
+void Damage::Gather() {
+    rects_.clear();
+    for (int y = 0; y < tiles_.y; ++y) {
+        for (int x = 0; x < tiles_.x;) {
+            if (!marked_[static_cast<std::size_t>(y) * tiles_.x + x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < tiles_.x && marked_[static_cast<std::size_t>(y) * tiles_.x + x]) ++x;
+            const glm::ivec2 min{start * kTile, y * kTile};
+            const Box box{min, glm::min(glm::ivec2{x * kTile, (y + 1) * kTile}, frame_.viewport) - min};
+            // Joined to the one below it where they span the same columns.
+            const auto below = std::ranges::find_if(rects_, [&](const Box& other) {
+                return other.min.x == box.min.x && other.size.x == box.size.x &&
+                       other.min.y + other.size.y == box.min.y;
+            });
+            if (below != rects_.end()) {
+                below->size.y += box.size.y;
+            } else {
+                rects_.push_back(box);
+            }
+        }
+    }
+}
+
+float Damage::share() const {
+    float covered = 0;
+    for (const Box& box : rects_) covered += static_cast<float>(box.size.x) * static_cast<float>(box.size.y);
+    return covered / std::max(1.0f, static_cast<float>(frame_.viewport.x) * static_cast<float>(frame_.viewport.y));
+}
+
+Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
+    Hash(batcher);
+    const auto corners = batcher.corners();
+    const auto indices = batcher.indices();
+    const auto items = batcher.items();
+
+    Plan plan = Plan::Whole;
+    if (known_ && frame == frame_) {
+        tiles_ = (frame.viewport + kTile - 1) / kTile;
+        marked_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
+        matched_.assign(lastItems_.size(), 0);
+        // Matched in order: one that kept its look but not its place among the others counts as changed.
+        std::int64_t lastMatch = -1;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto found =
+                std::ranges::lower_bound(last_, Known{hashes_[i], static_cast<std::uint32_t>(lastMatch + 1)});
+            if (lastMatch + 1 < static_cast<std::int64_t>(lastItems_.size()) && found != last_.end() &&
+                found->hash == hashes_[i]) {
+                lastMatch = found->index;
+                matched_[found->index] = 1;
+            } else {
+                Mark(corners, indices, items[i]);
+            }
+        }
+        for (std::size_t i = 0; i < lastItems_.size(); ++i) {
+            if (!matched_[i]) Mark(lastCorners_, lastIndices_, lastItems_[i]);
+        }
+        Gather();
+        plan = rects_.empty() ? Plan::Keep : share() > kMostMended ? Plan::Whole : Plan::Mend;
+    }
+    if (plan == Plan::Whole) rects_.clear();
+
+    known_ = true;
+    frame_ = frame;
+    std::swap(last_, now_);
+    lastCorners_.assign(corners.begin(), corners.end());
+    lastIndices_.assign(indices.begin(), indices.end());
+    lastItems_.assign(items.begin(), items.end());
+    lastTextures_.clear();
+    for (const Batcher::Batch& batch : batcher.batches()) {
+        if (batch.picture && *batch.picture) lastTextures_.push_back(*batch.picture);
+    }
+    return plan;
+}
+
+void Damage::Forget() {
+    known_ = false;
+}
+
+}  // namespace engine

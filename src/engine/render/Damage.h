@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Finds where a frame differs from the last one, so that the painter can keep the last picture and draw anew only
+/// there: what does not change is shaded once, not every frame. It needs no graphics context.
+///
+/// The window is cut into square tiles. An item that has changed, to the bit, or has come or gone, or moved in the
+/// order among the others, marks the tiles that its triangles touch, in this frame or the last. Any pixel outside
+/// them is covered by the same items, the same way and in the same order as before, so it is as it was.
+class Damage {
+public:
+    /// The side of a tile, in window pixels.
+    static constexpr int kTile = 8;
+
+    /// What the whole picture depends on beside its items.
+    struct Frame {
+        glm::ivec2 viewport{0};
+        Vector2 screen{0};
+        Color32 background;
+        /// Changes whenever the atlas is laid out anew.
+        int pictures = 0;
+        bool operator==(const Frame&) const = default;
+    };
+
+    enum class Plan {
+        /// Nothing kept is of use: draw it all.
+        Whole,
+        /// Draw it all, but only within `rects()`.
+        Mend,
+        /// The kept picture is this frame's.
+        Keep,
+    };
+
+    /// A block of window pixels, from the viewport's lower left.
+    struct Box {
+        glm::ivec2 min{0}, size{0};
+        bool operator==(const Box&) const = default;
+    };
+
+    /// Compares the frame with the last one. It allocates only while a frame is larger than any before it.
+    Plan Compare(const Batcher& batcher, const Frame& frame);
+    /// Forgets the last frame, as when the kept picture has gone.
+    void Forget();
+
+    /// Covers the tiles to draw anew, row by row.
+    std::span<const Box> rects() const { return rects_; }
+    /// The share of the viewport that they cover.
+    float share() const;
+
+private:
+    struct Known {
+        std::uint64_t hash;
+        std::uint32_t index;
+        auto operator<=>(const Known&) const = default;
+    };
+
+    void Hash(const Batcher& batcher);
+    /// Marks the tiles that an item's triangles touch.
+    void Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+              const Batcher::Item& item);
+    void Gather();
+
+    bool known_ = false;
+    Frame frame_;
+    glm::ivec2 tiles_{0};
+    std::vector<char> marked_;
+    std::vector<Box> rects_;
+
+    std::vector<std::uint64_t> hashes_;
+    std::vector<char> matched_;
+    /// The last frame's items, sorted by hash, and what they were made of.
+    std::vector<Known> last_, now_;
+    std::vector<Batcher::Corner> lastCorners_;
+    std::vector<std::uint32_t> lastIndices_;
+    std::vector<Batcher::Item> lastItems_;
+    /// Held so that no other texture can take their place in memory while they are compared with.
+    std::vector<Texture> lastTextures_;
+};
+
+}  // namespace engine
