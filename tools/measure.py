@@ -82,15 +82,16 @@ def game_shares():
         time.sleep(SETTLE_SECONDS)
         window = xdotool(f"search --onlyvisible --pid {game.pid}")
         size = re.search(r"Geometry: (\d+x\d+)", xdotool(f"getwindowgeometry {window}"))[1]
+        width, height = (int(side) for side in size.split("x"))
         # A first orb, so that the board is the game's and not the one the tutorial shows.
-        xdotool(f"mousemove --window {window} 200 500 mousedown 1 sleep 0.2 mouseup 1 sleep 3")
+        xdotool(f"mousemove --window {window} {width * 2 // 5} {height // 2} mousedown 1 sleep 0.2 mouseup 1 sleep 3")
         resting = share_of_a_core(process, SHARE_SECONDS)
 
         def drop(until):
             drop = 0
             while time.monotonic() < until:
-                x = 100 + drop % 5 * 80
-                xdotool(f"mousemove --window {window} {x} 500 mousedown 1 sleep 0.2 mouseup 1")
+                x = width * (2 + drop % 5 * 3) // 20
+                xdotool(f"mousemove --window {window} {x} {height // 2} mousedown 1 sleep 0.2 mouseup 1")
                 time.sleep(max(0.0, DROP_SECONDS - 0.2))
                 drop += 1
 
