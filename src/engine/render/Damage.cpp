@@ -104,6 +104,55 @@ void Damage::Gather() {
     }
 }
 
+void Damage::Pick(const Batcher& batcher) {
+    const int columns = tiles_.x + 1;
+    sums_.assign(static_cast<std::size_t>(columns) * (tiles_.y + 1), 0);
+    for (int y = 0; y < tiles_.y; ++y) {
+        for (int x = 0; x < tiles_.x; ++x) {
+            sums_[static_cast<std::size_t>(y + 1) * columns + x + 1] =
+                marked_[static_cast<std::size_t>(y) * tiles_.x + x] +
+                sums_[static_cast<std::size_t>(y) * columns + x + 1] +
+                sums_[static_cast<std::size_t>(y + 1) * columns + x] - sums_[static_cast<std::size_t>(y) * columns + x];
+        }
+    }
+    const auto sum = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * columns + x]; };
+
+    indices_.clear();
+    runs_.clear();
+    const auto corners = batcher.corners();
+    const auto source = batcher.indices();
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    for (const Batcher::Item& item : batcher.items()) {
+        if (item.indexCount == 0) continue;
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        bool anywhere = false;
+        for (std::uint32_t k = 0; k < item.cornerCount && !anywhere; ++k) {
+            const Vector3& at = corners[item.firstCorner + k].position;
+            anywhere = at.z < kNearest;
+            const Vector2 point = Vector2(at) / std::max(at.z, kNearest) * scale;
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        glm::ivec2 first{0}, last = tiles_ - 1;
+        if (!anywhere) {
+            first = glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0));
+            last = glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1);
+        }
+        if (first.x > last.x || first.y > last.y) continue;
+        if (sum(last.x + 1, last.y + 1) - sum(first.x, last.y + 1) - sum(last.x + 1, first.y) + sum(first.x, first.y) ==
+            0)
+            continue;
+        const auto at = static_cast<std::uint32_t>(indices_.size());
+        indices_.insert(indices_.end(), source.begin() + item.firstIndex,
+                        source.begin() + item.firstIndex + item.indexCount);
+        if (!runs_.empty() && runs_.back().batch == item.batch) {
+            runs_.back().indexCount += item.indexCount;
+        } else {
+            runs_.push_back({at, item.indexCount, item.batch});
+        }
+    }
+}
+
 float Damage::share() const {
     float covered = 0;
     for (const Box& box : rects_) covered += static_cast<float>(box.size.x) * static_cast<float>(box.size.y);
@@ -139,6 +188,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
         }
         Gather();
         plan = rects_.empty() ? Plan::Keep : share() > kMostMended ? Plan::Whole : Plan::Mend;
+        if (plan == Plan::Mend) Pick(batcher);
     }
     if (plan == Plan::Whole) rects_.clear();
 

@@ -47,6 +47,11 @@ public:
         bool operator==(const Box&) const = default;
     };
 
+    /// Consecutive indices in `indices()`, all of one of the batcher's batches.
+    struct Run {
+        std::uint32_t firstIndex = 0, indexCount = 0, batch = 0;
+    };
+
     /// Compares the frame with the last one. It allocates only while a frame is larger than any before it.
     Plan Compare(const Batcher& batcher, const Frame& frame);
     /// Forgets the last frame, as when the kept picture has gone.
@@ -56,6 +61,9 @@ public:
     std::span<const Box> rects() const { return rects_; }
     /// The share of the viewport that they cover.
     float share() const;
+    /// While mending: the triangles of the items that touch the tiles to draw anew, which are all that need drawing.
+    std::span<const std::uint32_t> indices() const { return indices_; }
+    std::span<const Run> runs() const { return runs_; }
 
 private:
     struct Known {
@@ -69,12 +77,18 @@ private:
     void Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
               const Batcher::Item& item);
     void Gather();
+    /// Picks the items that touch a marked tile.
+    void Pick(const Batcher& batcher);
 
     bool known_ = false;
     Frame frame_;
     glm::ivec2 tiles_{0};
     std::vector<char> marked_;
     std::vector<Box> rects_;
+    /// Marked tiles below and to the left of each tile corner.
+    std::vector<int> sums_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Run> runs_;
 
     std::vector<std::uint64_t> hashes_;
     std::vector<char> matched_;

@@ -119,7 +119,15 @@ int Painter::Submit(const Batcher& batcher, const Rect& viewport, const Color& b
         glBindFramebuffer(GL_FRAMEBUFFER, kept_->framebuffer);
         glViewport(0, 0, size.x, size.y);
         if (plan == Damage::Plan::Mend) {
-            // The tiles to mend are cleared, and only they pass the stencil test.
+            // The tiles to mend are cleared, and only they pass the stencil test; the rasteriser need not even look
+            // beyond the box around them.
+            glm::ivec2 low = size, high{0};
+            for (const Damage::Box& box : damage_.rects()) {
+                low = glm::min(low, box.min);
+                high = glm::max(high, box.min + box.size);
+            }
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
             glEnable(GL_STENCIL_TEST);
             glStencilMask(0xff);
             glClearStencil(0);
@@ -136,13 +144,15 @@ int Painter::Submit(const Batcher& batcher, const Rect& viewport, const Color& b
         glBindVertexArray(buffers_.array);
         glBindBuffer(GL_ARRAY_BUFFER, buffers_.ids[0]);
         Upload(GL_ARRAY_BUFFER, batcher.corners());
-        Upload(GL_ELEMENT_ARRAY_BUFFER, batcher.indices());
+        const bool mending = plan == Damage::Plan::Mend;
+        Upload(GL_ELEMENT_ARRAY_BUFFER, mending ? damage_.indices() : batcher.indices());
         program_.Use();
         program_.SetScreenSize(Screen::size());
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawCalls += Draw(batcher);
+        drawCalls += Draw(batcher, mending);
         glDisable(GL_STENCIL_TEST);
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
         glViewport(corner.x, corner.y, size.x, size.y);
     }
@@ -153,16 +163,23 @@ int Painter::Submit(const Batcher& batcher, const Rect& viewport, const Color& b
     return drawCalls;
 }
 
-int Painter::Draw(const Batcher& batcher) {
+int Painter::Draw(const Batcher& batcher, bool mending) {
     int drawCalls = 0;
-    for (const Batcher::Batch& batch : batcher.batches()) {
-        if (batch.indexCount == 0) continue;
+    const auto batches = batcher.batches();
+    const auto runs = damage_.runs();
+    const std::size_t count = mending ? runs.size() : batches.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Damage::Run run =
+            !mending ? Damage::Run{batches[i].firstIndex, batches[i].indexCount, static_cast<std::uint32_t>(i)}
+                     : runs[i];
+        const Batcher::Batch& batch = batches[run.batch];
+        if (run.indexCount == 0) continue;
         glActiveTexture(Program::kGlyphUnit);
         textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);
         textures_->BindPicture(batch.picture.value_or(Texture()), batch.repeats);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(run.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;
     }
     return drawCalls;

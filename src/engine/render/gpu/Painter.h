@@ -57,8 +57,8 @@ private:
     };
 
     int Submit(const Batcher& batcher, const Rect& viewport, const Color& background);
-    /// Returns the number of draw calls.
-    int Draw(const Batcher& batcher);
+    /// Draws each of the damage's runs while mending, or else each batch. Returns the number of draw calls.
+    int Draw(const Batcher& batcher, bool mending);
 
     Loading loading_;
     Buffers buffers_;
