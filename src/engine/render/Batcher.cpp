@@ -131,7 +131,7 @@ void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& text
         ++corner;
     }
     if (material.shine().brightness > 0) AddShine(mesh, first, material.shine());
-    Connect(mesh, first);
+    Connect(mesh, first, shown == atlas.white() ? Kind::Plain : Kind::Picture);
 }
 
 bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
@@ -203,16 +203,24 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
         for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(start + corner);
     }
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
-    AddItem(first, firstIndex);
+    AddItem(first, firstIndex, Kind::Picture);
     return true;
 }
 
-void Batcher::AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex) {
+Batcher::Kind Batcher::Together(Kind a, Kind b) {
+    if (a == b) return a;
+    // A plain colour is a picture of white.
+    if (std::max(a, b) == Kind::Picture) return Kind::Picture;
+    return Kind::Mixed;
+}
+
+void Batcher::AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind) {
     items_.push_back({.firstCorner = firstCorner,
                       .cornerCount = static_cast<std::uint32_t>(corners_.size()) - firstCorner,
                       .firstIndex = firstIndex,
                       .indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex,
-                      .batch = static_cast<std::uint32_t>(batches_.size() - 1)});
+                      .batch = static_cast<std::uint32_t>(batches_.size() - 1),
+                      .kind = kind});
 }
 
 void Batcher::AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine) {
@@ -254,7 +262,7 @@ void Batcher::AddGlyphs(const Mesh& mesh, const Affine& transform, GlyphPage& pa
         corner->outline = outline({.a = vertex.color.a});
         ++corner;
     }
-    Connect(mesh, first);
+    Connect(mesh, first, Kind::Glyph);
 }
 
 void Batcher::StartBatch() {
@@ -276,7 +284,7 @@ void Batcher::UseGlyphs(GlyphPage& page) {
     batches_.back().glyphs = &page;
 }
 
-void Batcher::Connect(const Mesh& mesh, std::uint32_t first) {
+void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind) {
     const std::vector<std::uint32_t>& own = mesh.indices;
     const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
     if (clip_) {
@@ -290,7 +298,7 @@ void Batcher::Connect(const Mesh& mesh, std::uint32_t first) {
                                [first](std::uint32_t index) { return index + first; });
     }
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
-    AddItem(first, firstIndex);
+    AddItem(first, firstIndex, kind);
 }
 
 void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

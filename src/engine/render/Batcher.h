@@ -63,12 +63,19 @@ public:
         GlyphPage* glyphs = nullptr;
     };
 
+    /// What a pixel of an item must compute: plain colour, a picture, or a glyph. The shader may be told for a draw.
+    enum class Kind : std::uint8_t { Plain, Picture, Glyph, Mixed };
+
     /// What one `Add` or `AddGlyphs` made: a run of corners and of indices, all in one batch.
     struct Item {
         std::uint32_t firstCorner = 0, cornerCount = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
         std::uint32_t batch = 0;
+        Kind kind = Kind::Picture;
     };
+
+    /// What a draw of both kinds must compute.
+    static Kind Together(Kind a, Kind b);
 
     /// Forgets the last frame, its view and its clip.
     void Clear();
@@ -102,11 +109,11 @@ private:
     bool AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
                     Color32 color);
     /// Notes the corners and indices from these on as one item.
-    void AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex);
+    void AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind);
     /// Lays the shine across the corners from `first` on.
     void AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine);
     /// Joins the corners from `first` on into the mesh's triangles, and notes them as one item.
-    void Connect(const Mesh& mesh, std::uint32_t first);
+    void Connect(const Mesh& mesh, std::uint32_t first, Kind kind);
     void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
     View view_;

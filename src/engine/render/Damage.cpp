@@ -104,10 +104,10 @@ void Damage::Gather() {
     }
 }
 
-void Damage::Pick(const Batcher& batcher) {
+void Damage::Pick(const Batcher& batcher, bool all) {
     const int columns = tiles_.x + 1;
-    sums_.assign(static_cast<std::size_t>(columns) * (tiles_.y + 1), 0);
-    for (int y = 0; y < tiles_.y; ++y) {
+    if (!all) sums_.assign(static_cast<std::size_t>(columns) * (tiles_.y + 1), 0);
+    for (int y = 0; y < tiles_.y && !all; ++y) {
         for (int x = 0; x < tiles_.x; ++x) {
             sums_[static_cast<std::size_t>(y + 1) * columns + x + 1] =
                 marked_[static_cast<std::size_t>(y) * tiles_.x + x] +
@@ -115,42 +115,59 @@ void Damage::Pick(const Batcher& batcher) {
                 sums_[static_cast<std::size_t>(y + 1) * columns + x] - sums_[static_cast<std::size_t>(y) * columns + x];
         }
     }
-    const auto sum = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * columns + x]; };
 
     indices_.clear();
     runs_.clear();
     const auto corners = batcher.corners();
     const auto source = batcher.indices();
-    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
     for (const Batcher::Item& item : batcher.items()) {
         if (item.indexCount == 0) continue;
-        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        bool anywhere = false;
-        for (std::uint32_t k = 0; k < item.cornerCount && !anywhere; ++k) {
-            const Vector3& at = corners[item.firstCorner + k].position;
-            anywhere = at.z < kNearest;
-            const Vector2 point = Vector2(at) / std::max(at.z, kNearest) * scale;
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-        glm::ivec2 first{0}, last = tiles_ - 1;
-        if (!anywhere) {
-            first = glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0));
-            last = glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1);
-        }
-        if (first.x > last.x || first.y > last.y) continue;
-        if (sum(last.x + 1, last.y + 1) - sum(first.x, last.y + 1) - sum(last.x + 1, first.y) + sum(first.x, first.y) ==
-            0)
-            continue;
+        if (!all && !Touches(corners, item)) continue;
         const auto at = static_cast<std::uint32_t>(indices_.size());
         indices_.insert(indices_.end(), source.begin() + item.firstIndex,
                         source.begin() + item.firstIndex + item.indexCount);
-        if (!runs_.empty() && runs_.back().batch == item.batch) {
+        if (!runs_.empty() && runs_.back().batch == item.batch && runs_.back().kind == item.kind) {
             runs_.back().indexCount += item.indexCount;
         } else {
-            runs_.push_back({at, item.indexCount, item.batch});
+            runs_.push_back({at, item.indexCount, item.batch, item.kind});
         }
     }
+    Join();
+}
+
+void Damage::Join() {
+    while (runs_.size() > kMostRuns) {
+        std::size_t cheapest = runs_.size();
+        for (std::size_t i = 0; i + 1 < runs_.size(); ++i) {
+            if (runs_[i].batch != runs_[i + 1].batch) continue;
+            const auto cost = [&](std::size_t at) { return runs_[at].indexCount + runs_[at + 1].indexCount; };
+            if (cheapest == runs_.size() || cost(i) < cost(cheapest)) cheapest = i;
+        }
+        if (cheapest == runs_.size()) return;
+        Run& joined = runs_[cheapest];
+        joined.indexCount += runs_[cheapest + 1].indexCount;
+        joined.kind = Batcher::Together(joined.kind, runs_[cheapest + 1].kind);
+        runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(cheapest) + 1);
+    }
+}
+
+bool Damage::Touches(std::span<const Batcher::Corner> corners, const Batcher::Item& item) const {
+    const int columns = tiles_.x + 1;
+    const auto sum = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * columns + x]; };
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (std::uint32_t k = 0; k < item.cornerCount; ++k) {
+        const Vector3& at = corners[item.firstCorner + k].position;
+        if (at.z < kNearest) return true;
+        const Vector2 point = Vector2(at) / at.z * scale;
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0));
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1);
+    if (first.x > last.x || first.y > last.y) return false;
+    return sum(last.x + 1, last.y + 1) - sum(first.x, last.y + 1) - sum(last.x + 1, first.y) + sum(first.x, first.y) >
+           0;
 }
 
 float Damage::share() const {
@@ -188,9 +205,13 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
         }
         Gather();
         plan = rects_.empty() ? Plan::Keep : share() > kMostMended ? Plan::Whole : Plan::Mend;
-        if (plan == Plan::Mend) Pick(batcher);
     }
     if (plan == Plan::Whole) rects_.clear();
+    if (plan != Plan::Keep) {
+        tiles_ = (frame.viewport + kTile - 1) / kTile;
+        frame_ = frame;
+        Pick(batcher, plan == Plan::Whole);
+    }
 
     known_ = true;
     frame_ = frame;

@@ -47,10 +47,14 @@ public:
         bool operator==(const Box&) const = default;
     };
 
-    /// Consecutive indices in `indices()`, all of one of the batcher's batches.
+    /// Consecutive indices in `indices()`, all of one of the batcher's batches, and what their pixels compute.
     struct Run {
         std::uint32_t firstIndex = 0, indexCount = 0, batch = 0;
+        Batcher::Kind kind = Batcher::Kind::Mixed;
     };
+    /// Runs of one kind are joined into runs of mixed kinds where there would be more than this, so that the frame,
+    /// with the one that marks out where to mend and the one that puts the picture down, takes at most 20 draw calls.
+    static constexpr std::size_t kMostRuns = 18;
 
     /// Compares the frame with the last one. It allocates only while a frame is larger than any before it.
     Plan Compare(const Batcher& batcher, const Frame& frame);
@@ -61,7 +65,8 @@ public:
     std::span<const Box> rects() const { return rects_; }
     /// The share of the viewport that they cover.
     float share() const;
-    /// While mending: the triangles of the items that touch the tiles to draw anew, which are all that need drawing.
+    /// Unless the kept picture is kept: the triangles to draw, while mending only those of the items that touch the
+    /// tiles to draw anew.
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Run> runs() const { return runs_; }
 
@@ -77,8 +82,11 @@ private:
     void Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
               const Batcher::Item& item);
     void Gather();
-    /// Picks the items that touch a marked tile.
-    void Pick(const Batcher& batcher);
+    /// Picks all items, or those that touch a marked tile.
+    void Pick(const Batcher& batcher, bool all);
+    /// Joins the cheapest neighbours until there are few enough runs.
+    void Join();
+    bool Touches(std::span<const Batcher::Corner> corners, const Batcher::Item& item) const;
 
     bool known_ = false;
     Frame frame_;

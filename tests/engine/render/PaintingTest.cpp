@@ -237,7 +237,7 @@ TEST_F(Painting, TheOverlayIsClippedAndNewGlyphsReachTheScreen) {
         Expect(500, y, kLight);
     };
     expectGlyphAt(350);
-    EXPECT_EQ(shot.drawCalls, 1);
+    EXPECT_EQ(shot.drawCalls, 2) << "the picture and the glyphs each by a shader of their own";
     Expect(50, 149, kRed);
     Expect(149, 50, kGreen);
     for (const glm::ivec2& outside : {glm::ivec2{49, 100}, {150, 100}, {100, 49}, {100, 150}})

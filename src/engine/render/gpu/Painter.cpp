@@ -144,13 +144,10 @@ int Painter::Submit(const Batcher& batcher, const Rect& viewport, const Color& b
         glBindVertexArray(buffers_.array);
         glBindBuffer(GL_ARRAY_BUFFER, buffers_.ids[0]);
         Upload(GL_ARRAY_BUFFER, batcher.corners());
-        const bool mending = plan == Damage::Plan::Mend;
-        Upload(GL_ELEMENT_ARRAY_BUFFER, mending ? damage_.indices() : batcher.indices());
-        program_.Use();
-        program_.SetScreenSize(Screen::size());
+        Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawCalls += Draw(batcher, mending);
+        drawCalls += Draw(batcher);
         glDisable(GL_STENCIL_TEST);
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -163,17 +160,11 @@ int Painter::Submit(const Batcher& batcher, const Rect& viewport, const Color& b
     return drawCalls;
 }
 
-int Painter::Draw(const Batcher& batcher, bool mending) {
+int Painter::Draw(const Batcher& batcher) {
     int drawCalls = 0;
-    const auto batches = batcher.batches();
-    const auto runs = damage_.runs();
-    const std::size_t count = mending ? runs.size() : batches.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Damage::Run run =
-            !mending ? Damage::Run{batches[i].firstIndex, batches[i].indexCount, static_cast<std::uint32_t>(i)}
-                     : runs[i];
-        const Batcher::Batch& batch = batches[run.batch];
-        if (run.indexCount == 0) continue;
+    for (const Damage::Run& run : damage_.runs()) {
+        const Batcher::Batch& batch = batcher.batches()[run.batch];
+        program_.Use(run.kind, Screen::size());
         glActiveTexture(Program::kGlyphUnit);
         textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);

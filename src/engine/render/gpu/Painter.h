@@ -57,8 +57,8 @@ private:
     };
 
     int Submit(const Batcher& batcher, const Rect& viewport, const Color& background);
-    /// Draws each of the damage's runs while mending, or else each batch. Returns the number of draw calls.
-    int Draw(const Batcher& batcher, bool mending);
+    /// Draws the damage's runs. Returns the number of draw calls.
+    int Draw(const Batcher& batcher);
 
     Loading loading_;
     Buffers buffers_;
