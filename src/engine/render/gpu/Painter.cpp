@@ -46,18 +46,21 @@ Painter::Buffers::~Buffers() {
     glDeleteVertexArrays(1, &array);
 }
 
-Painter::KeptPicture::KeptPicture(glm::ivec2 size) : size(size), texture(GpuTexture::Format::Rgba, size, 1) {
+Painter::KeptPicture::KeptPicture(glm::ivec2 size) : size(size) {
     // Whoever draws into a framebuffer of their own finds it, and its storage, bound as before.
     GLint target = 0, storage = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     glGetIntegerv(GL_RENDERBUFFER_BINDING, &storage);
-    glGenRenderbuffers(1, &stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glGenRenderbuffers(std::ssize(storages), storages.data());
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    const auto attach = [&](GLuint id, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, id);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, id);
+    };
+    attach(storages[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(storages[1], GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics driver cannot keep a picture of the window's size");
     }
@@ -67,7 +70,7 @@ Painter::KeptPicture::KeptPicture(glm::ivec2 size) : size(size), texture(GpuText
 
 Painter::KeptPicture::~KeptPicture() {
     glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &stencil);
+    glDeleteRenderbuffers(std::ssize(storages), storages.data());
 }
 
 Painter::Painter(Loading loading, std::unique_ptr<TextureStore> pictures)
@@ -112,10 +115,11 @@ int Painter::Submit(const Batcher& batcher, const Rect& viewport, const Color& b
         batcher,
         {.viewport = size, .screen = Screen::size(), .background = Color32::From(background), .pictures = atlases_});
 
+    // Where the picture goes: the window's, or a framebuffer of a screenshot's.
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     int drawCalls = 0;
     if (plan != Damage::Plan::Keep) {
-        GLint target = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
         glBindFramebuffer(GL_FRAMEBUFFER, kept_->framebuffer);
         glViewport(0, 0, size.x, size.y);
         if (plan == Damage::Plan::Mend) {
@@ -153,10 +157,12 @@ int Painter::Submit(const Batcher& batcher, const Rect& viewport, const Color& b
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
         glViewport(corner.x, corner.y, size.x, size.y);
     }
-    glDisable(GL_BLEND);
-    glActiveTexture(Program::kPictureUnit);
-    kept_->texture.Bind();
-    copy_.Draw(corner);
+    // A copy, texel for pixel, and no draw call.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     return drawCalls;
 }
 

@@ -52,8 +52,9 @@ private:
         KeptPicture& operator=(const KeptPicture&) = delete;
 
         glm::ivec2 size;
-        GpuTexture texture;
-        GLuint framebuffer = 0, stencil = 0;
+        GLuint framebuffer = 0;
+        /// Colour, and stencil.
+        std::array<GLuint, 2> storages{};
     };
 
     int Submit(const Batcher& batcher, const Rect& viewport, const Color& background);
@@ -63,7 +64,6 @@ private:
     Loading loading_;
     Buffers buffers_;
     Program program_;
-    CopyProgram copy_;
     MaskProgram mask_;
     Damage damage_;
     std::optional<KeptPicture> kept_;

@@ -81,23 +81,6 @@ void main() {
 #endif
 })";
 
-constexpr const char* kCopyVertexSource = R"(#version 300 es
-void main() {
-    // One triangle that covers the viewport.
-    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    gl_Position = vec4(corner, 0.0, 1.0);
-})";
-
-constexpr const char* kCopyFragmentSource = R"(#version 300 es
-precision highp float;
-uniform sampler2D picture;
-uniform ivec2 corner;
-out vec4 result;
-
-void main() {
-    result = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0);
-})";
-
 constexpr const char* kMaskVertexSource = R"(#version 300 es
 layout(location = 0) in vec2 corner;
 uniform vec2 size;
@@ -174,21 +157,6 @@ void Program::Use(Batcher::Kind kind, Vector2 screenSize) const {
     glUniform2f(screenSizes_[index], screenSize.x, screenSize.y);
 }
 
-CopyProgram::CopyProgram() : id_(glCreateProgram()) {
-    Attach(id_, GL_VERTEX_SHADER, kCopyVertexSource);
-    Attach(id_, GL_FRAGMENT_SHADER, kCopyFragmentSource);
-    Link(id_);
-    glUseProgram(id_);
-    glUniform1i(glGetUniformLocation(id_, "picture"), Program::kPictureUnit - GL_TEXTURE0);
-    corner_ = glGetUniformLocation(id_, "corner");
-    glGenVertexArrays(1, &array_);
-}
-
-CopyProgram::~CopyProgram() {
-    glDeleteVertexArrays(1, &array_);
-    glDeleteProgram(id_);
-}
-
 MaskProgram::MaskProgram() : id_(glCreateProgram()) {
     Attach(id_, GL_VERTEX_SHADER, kMaskVertexSource);
     Attach(id_, GL_FRAGMENT_SHADER, kMaskFragmentSource);
@@ -224,13 +192,6 @@ void MaskProgram::Draw(std::span<const Damage::Box> rects, glm::ivec2 size, cons
     glUniform2f(size_, static_cast<float>(size.x), static_cast<float>(size.y));
     glUniform4f(color_, color.r, color.g, color.b, 1);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size() / 2));
-}
-
-void CopyProgram::Draw(glm::ivec2 corner) const {
-    glUseProgram(id_);
-    glBindVertexArray(array_);
-    glUniform2i(corner_, corner.x, corner.y);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 }  // namespace engine

@@ -35,25 +35,6 @@ private:
     std::array<GLint, kKinds> screenSizes_{};
 };
 
-/// Puts a picture of the viewport's size down over all of it, texel for pixel, without blending. It has a vertex array
-/// of its own, which it leaves bound, as it leaves itself in use.
-class CopyProgram {
-public:
-    /// Throws if the driver refuses the shader.
-    CopyProgram();
-    ~CopyProgram();
-    CopyProgram(const CopyProgram&) = delete;
-    CopyProgram& operator=(const CopyProgram&) = delete;
-
-    /// Copies the texture bound to the picture unit into the viewport whose lower left is `corner`.
-    void Draw(glm::ivec2 corner) const;
-
-private:
-    GLuint id_;
-    GLuint array_ = 0;
-    GLint corner_;
-};
-
 }  // namespace engine
 
 namespace engine {
