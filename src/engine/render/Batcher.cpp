@@ -207,6 +207,14 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
     return true;
 }
 
+std::uint32_t Batcher::Cut(const Corner& a, const Corner& b, const Corner& c, const Rect& clip,
+                           std::array<Corner, 16>& into) {
+    Polygon polygon{{a, b, c}, 3};
+    for (int side = 0; side < 4 && polygon.count > 0; ++side) polygon = polygon.Cut(clip, side);
+    std::copy_n(polygon.corners.begin(), polygon.count, into.begin());
+    return polygon.count;
+}
+
 Batcher::Kind Batcher::Together(Kind a, Kind b) {
     if (a == b) return a;
     // A plain colour is a picture of white.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -76,6 +77,10 @@ public:
 
     /// What a draw of both kinds must compute.
     static Kind Together(Kind a, Kind b);
+    /// Cuts a triangle to a rectangle in screen pixels. Returns the number of corners of what is left, a convex
+    /// polygon.
+    static std::uint32_t Cut(const Corner& a, const Corner& b, const Corner& c, const Rect& clip,
+                             std::array<Corner, 16>& into);
 
     /// Forgets the last frame, its view and its clip.
     void Clear();

@@ -104,32 +104,119 @@ void Damage::Gather() {
     }
 }
 
-void Damage::Pick(const Batcher& batcher, bool all) {
+void Damage::Sum() {
     const int columns = tiles_.x + 1;
-    if (!all) sums_.assign(static_cast<std::size_t>(columns) * (tiles_.y + 1), 0);
-    for (int y = 0; y < tiles_.y && !all; ++y) {
+    sums_.assign(static_cast<std::size_t>(columns) * (tiles_.y + 1), 0);
+    for (int y = 0; y < tiles_.y; ++y) {
         for (int x = 0; x < tiles_.x; ++x) {
-            sums_[static_cast<std::size_t>(y + 1) * columns + x + 1] =
-                marked_[static_cast<std::size_t>(y) * tiles_.x + x] +
-                sums_[static_cast<std::size_t>(y) * columns + x + 1] +
-                sums_[static_cast<std::size_t>(y + 1) * columns + x] - sums_[static_cast<std::size_t>(y) * columns + x];
+            const auto at = [&](int column, int row) { return static_cast<std::size_t>(row) * columns + column; };
+            sums_[at(x + 1, y + 1)] = marked_[static_cast<std::size_t>(y) * tiles_.x + x] + sums_[at(x, y + 1)] +
+                                      sums_[at(x + 1, y)] - sums_[at(x, y)];
         }
     }
+}
 
+Damage::Tiles Damage::TilesOf(std::span<const Batcher::Corner> corners) const {
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Batcher::Corner& corner : corners) {
+        if (corner.position.z < kNearest) return {{0, 0}, tiles_ - 1};
+        const Vector2 point = Vector2(corner.position) / corner.position.z * scale;
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0)),
+            glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1)};
+}
+
+int Damage::MarkedIn(const Tiles& tiles) const {
+    if (tiles.first.x > tiles.last.x || tiles.first.y > tiles.last.y) return 0;
+    const int columns = tiles_.x + 1;
+    const auto sum = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * columns + x]; };
+    return sum(tiles.last.x + 1, tiles.last.y + 1) - sum(tiles.first.x, tiles.last.y + 1) -
+           sum(tiles.last.x + 1, tiles.first.y) + sum(tiles.first.x, tiles.first.y);
+}
+
+void Damage::Spread(const Batcher& batcher) {
+    const auto corners = batcher.corners();
+    for (bool spread = true; spread;) {
+        spread = false;
+        Sum();
+        for (const Batcher::Item& item : batcher.items()) {
+            if (item.kind != Batcher::Kind::Glyph) continue;
+            const Tiles tiles = TilesOf(corners.subspan(item.firstCorner, item.cornerCount));
+            const int marked = MarkedIn(tiles);
+            if (marked == 0 || marked == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1))
+                continue;
+            for (int y = tiles.first.y; y <= tiles.last.y; ++y) {
+                std::fill_n(marked_.begin() + static_cast<std::ptrdiff_t>(y) * tiles_.x + tiles.first.x,
+                            tiles.last.x - tiles.first.x + 1, char{1});
+            }
+            spread = true;
+        }
+    }
+}
+
+void Damage::Pick(const Batcher& batcher, bool all) {
     indices_.clear();
     runs_.clear();
+    cut_.clear();
     const auto corners = batcher.corners();
     const auto source = batcher.indices();
+    corners_ = all ? corners : std::span<const Batcher::Corner>(cut_);
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    std::array<Batcher::Corner, 16> polygon;
     for (const Batcher::Item& item : batcher.items()) {
         if (item.indexCount == 0) continue;
-        if (!all && !Touches(corners, item)) continue;
         const auto at = static_cast<std::uint32_t>(indices_.size());
-        indices_.insert(indices_.end(), source.begin() + item.firstIndex,
-                        source.begin() + item.firstIndex + item.indexCount);
-        if (!runs_.empty() && runs_.back().batch == item.batch && runs_.back().kind == item.kind) {
-            runs_.back().indexCount += item.indexCount;
+        if (all) {
+            indices_.insert(indices_.end(), source.begin() + item.firstIndex,
+                            source.begin() + item.firstIndex + item.indexCount);
         } else {
-            runs_.push_back({at, item.indexCount, item.batch, item.kind});
+            // Each triangle is cut to each block to mend that it may touch.
+            for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
+                const Batcher::Corner* triangle[3];
+                Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+                bool anywhere = false;
+                for (int corner = 0; corner < 3; ++corner) {
+                    triangle[corner] = &corners[source[item.firstIndex + k + corner]];
+                    const Vector3& position = triangle[corner]->position;
+                    anywhere = anywhere || position.z < kNearest;
+                    const Vector2 point = Vector2(position) / std::max(position.z, kNearest) * scale;
+                    low = glm::min(low, point);
+                    high = glm::max(high, point);
+                }
+                // Whole, where all it may touch is drawn anew.
+                const Batcher::Corner corners3[] = {*triangle[0], *triangle[1], *triangle[2]};
+                const Tiles tiles = TilesOf(corners3);
+                if (anywhere
+                        ? std::ranges::count(marked_, 1) == std::ssize(marked_)
+                        : MarkedIn(tiles) == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1)) {
+                    const auto first = static_cast<std::uint32_t>(cut_.size());
+                    cut_.insert(cut_.end(), std::begin(corners3), std::end(corners3));
+                    indices_.insert(indices_.end(), {first, first + 1, first + 2});
+                    continue;
+                }
+                for (const Box& box : rects_) {
+                    const Vector2 min = box.min, max = box.min + box.size;
+                    if (!anywhere && (high.x < min.x || max.x < low.x || high.y < min.y || max.y < low.y)) continue;
+                    const std::uint32_t count = Batcher::Cut(*triangle[0], *triangle[1], *triangle[2],
+                                                             Rect{min / scale, (max - min) / scale}, polygon);
+                    const auto first = static_cast<std::uint32_t>(cut_.size());
+                    cut_.insert(cut_.end(), polygon.begin(), polygon.begin() + count);
+                    for (std::uint32_t i = 2; i < count; ++i)
+                        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+                }
+            }
+            // The cut corners may have moved in memory.
+            corners_ = cut_;
+        }
+        const auto count = static_cast<std::uint32_t>(indices_.size()) - at;
+        if (count == 0) continue;
+        if (!runs_.empty() && runs_.back().batch == item.batch && runs_.back().kind == item.kind) {
+            runs_.back().indexCount += count;
+        } else {
+            runs_.push_back({at, count, item.batch, item.kind});
         }
     }
     Join();
@@ -149,25 +236,6 @@ void Damage::Join() {
         joined.kind = Batcher::Together(joined.kind, runs_[cheapest + 1].kind);
         runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(cheapest) + 1);
     }
-}
-
-bool Damage::Touches(std::span<const Batcher::Corner> corners, const Batcher::Item& item) const {
-    const int columns = tiles_.x + 1;
-    const auto sum = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * columns + x]; };
-    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
-    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (std::uint32_t k = 0; k < item.cornerCount; ++k) {
-        const Vector3& at = corners[item.firstCorner + k].position;
-        if (at.z < kNearest) return true;
-        const Vector2 point = Vector2(at) / at.z * scale;
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0));
-    const glm::ivec2 last = glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1);
-    if (first.x > last.x || first.y > last.y) return false;
-    return sum(last.x + 1, last.y + 1) - sum(first.x, last.y + 1) - sum(last.x + 1, first.y) + sum(first.x, first.y) >
-           0;
 }
 
 float Damage::share() const {
@@ -203,6 +271,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
         for (std::size_t i = 0; i < lastItems_.size(); ++i) {
             if (!matched_[i]) Mark(lastCorners_, lastIndices_, lastItems_[i]);
         }
+        Spread(batcher);
         Gather();
         plan = rects_.empty() ? Plan::Keep : share() > kMostMended ? Plan::Whole : Plan::Mend;
     }

@@ -65,8 +65,8 @@ public:
     std::span<const Box> rects() const { return rects_; }
     /// The share of the viewport that they cover.
     float share() const;
-    /// Unless the kept picture is kept: the triangles to draw, while mending only those of the items that touch the
-    /// tiles to draw anew.
+    /// Unless nothing has changed: the triangles to draw, while mending cut to the tiles to draw anew.
+    std::span<const Batcher::Corner> corners() const { return corners_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Run> runs() const { return runs_; }
 
@@ -82,11 +82,20 @@ private:
     void Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
               const Batcher::Item& item);
     void Gather();
-    /// Picks all items, or those that touch a marked tile.
+    /// A text touched in part is drawn anew whole: cut, the slopes of its edges would shift.
+    void Spread(const Batcher& batcher);
+    struct Tiles {
+        glm::ivec2 first, last;
+    };
+    /// Those that corners may touch.
+    Tiles TilesOf(std::span<const Batcher::Corner> corners) const;
+    /// Sums the marks, for `MarkedIn`.
+    void Sum();
+    int MarkedIn(const Tiles& tiles) const;
+    /// Takes all items, or cuts them to the tiles to mend.
     void Pick(const Batcher& batcher, bool all);
     /// Joins the cheapest neighbours until there are few enough runs.
     void Join();
-    bool Touches(std::span<const Batcher::Corner> corners, const Batcher::Item& item) const;
 
     bool known_ = false;
     Frame frame_;
@@ -95,6 +104,8 @@ private:
     std::vector<Box> rects_;
     /// Marked tiles below and to the left of each tile corner.
     std::vector<int> sums_;
+    std::span<const Batcher::Corner> corners_;
+    std::vector<Batcher::Corner> cut_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
 

@@ -46,33 +46,6 @@ Painter::Buffers::~Buffers() {
     glDeleteVertexArrays(1, &array);
 }
 
-Painter::KeptPicture::KeptPicture(glm::ivec2 size) : size(size) {
-    // Whoever draws into a framebuffer of their own finds it, and its storage, bound as before.
-    GLint target = 0, storage = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    glGetIntegerv(GL_RENDERBUFFER_BINDING, &storage);
-    glGenRenderbuffers(std::ssize(storages), storages.data());
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const auto attach = [&](GLuint id, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, id);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, id);
-    };
-    attach(storages[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(storages[1], GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("the graphics driver cannot keep a picture of the window's size");
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(storage));
-}
-
-Painter::KeptPicture::~KeptPicture() {
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(std::ssize(storages), storages.data());
-}
-
 Painter::Painter(Loading loading, std::unique_ptr<TextureStore> pictures)
     : loading_(loading), textures_(std::move(pictures)) {}
 
@@ -92,78 +65,35 @@ int Painter::Paint(const Rect& viewport) {
     // The atlas's layout goes into the triangles, so it is settled first.
     FitPictures(viewport.size.x / Screen::size().x);
     const Batcher& batcher = Drawing::Gather();
+    textures_->Prepare(batcher.atlasPictures());
 
     const glm::ivec2 corner = viewport.min, size = viewport.size;
-    glViewport(corner.x, corner.y, size.x, size.y);
-    // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken.
     const Ref<Camera> camera = Camera::main();
     const Color background = camera ? camera->backgroundColor : kBlack;
-    ClearTo(background);
-    return Submit(batcher, viewport, background);
-}
-
-int Painter::Submit(const Batcher& batcher, const Rect& viewport, const Color& background) {
-    textures_->Prepare(batcher.atlasPictures());
-    const glm::ivec2 corner = viewport.min, size = viewport.size;
-    if (!kept_ || kept_->size != size) {
-        // The old one goes first, so that the two never take memory at once.
-        kept_.reset();
-        kept_.emplace(size);
-        damage_.Forget();
-    }
+    if (!keepsPixels_) damage_.Forget();
     const Damage::Plan plan = damage_.Compare(
         batcher,
         {.viewport = size, .screen = Screen::size(), .background = Color32::From(background), .pictures = atlases_});
+    if (plan == Damage::Plan::Keep) return 0;
 
-    // Where the picture goes: the window's, or a framebuffer of a screenshot's.
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    int drawCalls = 0;
-    if (plan != Damage::Plan::Keep) {
-        glBindFramebuffer(GL_FRAMEBUFFER, kept_->framebuffer);
-        glViewport(0, 0, size.x, size.y);
-        if (plan == Damage::Plan::Mend) {
-            // The tiles to mend are cleared, and only they pass the stencil test; the rasteriser need not even look
-            // beyond the box around them.
-            glm::ivec2 low = size, high{0};
-            for (const Damage::Box& box : damage_.rects()) {
-                low = glm::min(low, box.min);
-                high = glm::max(high, box.min + box.size);
-            }
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0xff);
-            glClearStencil(0);
-            glClear(GL_STENCIL_BUFFER_BIT);
-            glStencilFunc(GL_ALWAYS, 1, 0xff);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glDisable(GL_BLEND);
-            mask_.Draw(damage_.rects(), size, background);
-            glStencilFunc(GL_EQUAL, 1, 0xff);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        } else {
-            ClearTo(background);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    if (plan == Damage::Plan::Whole) {
+        // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken.
+        ClearTo(background);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(background.r, background.g, background.b, 1);
+        for (const Damage::Box& box : damage_.rects()) {
+            glScissor(corner.x + box.min.x, corner.y + box.min.y, box.size.x, box.size.y);
+            glClear(GL_COLOR_BUFFER_BIT);
         }
-        glBindVertexArray(buffers_.array);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers_.ids[0]);
-        Upload(GL_ARRAY_BUFFER, batcher.corners());
-        Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawCalls += Draw(batcher);
-        glDisable(GL_STENCIL_TEST);
         glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-        glViewport(corner.x, corner.y, size.x, size.y);
     }
-    // A copy, texel for pixel, and no draw call.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    return drawCalls;
+    Upload(GL_ARRAY_BUFFER, damage_.corners());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return Draw(batcher);
 }
 
 int Painter::Draw(const Batcher& batcher) {

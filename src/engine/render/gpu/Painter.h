@@ -26,10 +26,13 @@ public:
     static std::unique_ptr<TextureStore> StartPictures(float zoom, Loading loading, std::span<const int> first);
     /// Gets the pictures ready for a virtual screen that is shown `zoom` times its size. `Paint` does so by itself.
     void FitPictures(float zoom);
+    /// Tells whether the framebuffer keeps what was drawn into it from one frame to the next, as a window whose
+    /// buffers are preserved when it is shown does. Then only what has changed is drawn; without, all of it.
+    void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+    /// Tells that the framebuffer has lost what it kept, as when it is made anew for another size.
+    void ForgetPixels() { damage_.Forget(); }
     /// Fills `viewport` with the virtual screen, and the bars beside it with the main camera's background colour, or
-    /// black with no camera. The last frame's picture is kept, and mended only where this one differs from it.
-    /// Returns the number of draw calls of what the frame shows: none when nothing has changed. Beside them, one puts
-    /// the kept picture down and, while mending, one marks out where.
+    /// black with no camera. Returns the number of draw calls: none when nothing has changed.
     int Paint(const Rect& viewport);
 
 private:
@@ -44,29 +47,14 @@ private:
         std::array<GLuint, 2> ids{};
     };
 
-    /// The last frame's picture, which each frame mends where it differs, and the framebuffer that draws into it.
-    struct KeptPicture {
-        explicit KeptPicture(glm::ivec2 size);
-        ~KeptPicture();
-        KeptPicture(const KeptPicture&) = delete;
-        KeptPicture& operator=(const KeptPicture&) = delete;
-
-        glm::ivec2 size;
-        GLuint framebuffer = 0;
-        /// Colour, and stencil.
-        std::array<GLuint, 2> storages{};
-    };
-
-    int Submit(const Batcher& batcher, const Rect& viewport, const Color& background);
     /// Draws the damage's runs. Returns the number of draw calls.
     int Draw(const Batcher& batcher);
 
     Loading loading_;
     Buffers buffers_;
     Program program_;
-    MaskProgram mask_;
     Damage damage_;
-    std::optional<KeptPicture> kept_;
+    bool keepsPixels_ = false;
     /// Counts the atlases laid out, for the kept picture is of one.
     int atlases_ = 0;
     /// Stands in where a batch has no glyphs.

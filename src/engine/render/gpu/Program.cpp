@@ -81,22 +81,6 @@ void main() {
 #endif
 })";
 
-constexpr const char* kMaskVertexSource = R"(#version 300 es
-layout(location = 0) in vec2 corner;
-uniform vec2 size;
-void main() {
-    gl_Position = vec4(2.0 * corner / size - 1.0, 0.0, 1.0);
-})";
-
-constexpr const char* kMaskFragmentSource = R"(#version 300 es
-precision highp float;
-uniform vec4 color;
-out vec4 result;
-
-void main() {
-    result = color;
-})";
-
 void Attach(GLuint program, GLenum stage, const char* source, const char* preamble = nullptr) {
     const GLuint shader = glCreateShader(stage);
     const std::array<const char*, 2> parts{preamble ? preamble : "", source};
@@ -155,43 +139,6 @@ void Program::Use(Batcher::Kind kind, Vector2 screenSize) const {
     const auto index = static_cast<std::size_t>(kind);
     glUseProgram(ids_[index]);
     glUniform2f(screenSizes_[index], screenSize.x, screenSize.y);
-}
-
-MaskProgram::MaskProgram() : id_(glCreateProgram()) {
-    Attach(id_, GL_VERTEX_SHADER, kMaskVertexSource);
-    Attach(id_, GL_FRAGMENT_SHADER, kMaskFragmentSource);
-    Link(id_);
-    size_ = glGetUniformLocation(id_, "size");
-    color_ = glGetUniformLocation(id_, "color");
-    glGenVertexArrays(1, &array_);
-    glBindVertexArray(array_);
-    glGenBuffers(1, &buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glEnableVertexAttribArray(0);
-}
-
-MaskProgram::~MaskProgram() {
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &array_);
-    glDeleteProgram(id_);
-}
-
-void MaskProgram::Draw(std::span<const Damage::Box> rects, glm::ivec2 size, const Color& color) {
-    corners_.clear();
-    for (const Damage::Box& box : rects) {
-        const Vector2 low = box.min, high = box.min + box.size;
-        corners_.insert(corners_.end(), {low.x, low.y, high.x, low.y, high.x, high.y,  //
-                                         low.x, low.y, high.x, high.y, low.x, high.y});
-    }
-    glUseProgram(id_);
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(float)), corners_.data(),
-                 GL_STREAM_DRAW);
-    glUniform2f(size_, static_cast<float>(size.x), static_cast<float>(size.y));
-    glUniform4f(color_, color.r, color.g, color.b, 1);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size() / 2));
 }
 
 }  // namespace engine

@@ -1,15 +1,11 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <vector>
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Batcher.h"
-#include "engine/render/Damage.h"
 
 namespace engine {
 
@@ -33,30 +29,6 @@ private:
     static constexpr std::size_t kKinds = static_cast<std::size_t>(Batcher::Kind::Mixed) + 1;
     std::array<GLuint, kKinds> ids_{};
     std::array<GLint, kKinds> screenSizes_{};
-};
-
-}  // namespace engine
-
-namespace engine {
-
-/// Fills blocks of the framebuffer with one colour, without blending, to mark them out for the stencil test. It has a
-/// vertex array and a buffer of its own, which it leaves bound, as it leaves itself in use.
-class MaskProgram {
-public:
-    /// Throws if the driver refuses the shader.
-    MaskProgram();
-    ~MaskProgram();
-    MaskProgram(const MaskProgram&) = delete;
-    MaskProgram& operator=(const MaskProgram&) = delete;
-
-    /// `rects` lie in a viewport of `size`.
-    void Draw(std::span<const Damage::Box> rects, glm::ivec2 size, const Color& color);
-
-private:
-    GLuint id_;
-    GLuint array_ = 0, buffer_ = 0;
-    GLint size_, color_;
-    std::vector<float> corners_;
 };
 
 }  // namespace engine
