@@ -11,12 +11,13 @@
 
 namespace engine {
 
-/// Finds where a frame differs from the last one, so that the painter can keep the last picture and draw anew only
-/// there: what does not change is shaded once, not every frame. It needs no graphics context.
+/// Finds where a frame differs from the last one, so that the painter, drawing into a framebuffer that keeps the last
+/// picture, draws anew only there: what does not change is shaded once, not every frame. It needs no graphics context.
 ///
 /// The window is cut into square tiles. An item that has changed, to the bit, or has come or gone, or moved in the
 /// order among the others, marks the tiles that its triangles touch, in this frame or the last. Any pixel outside
-/// them is covered by the same items, the same way and in the same order as before, so it is as it was.
+/// them is covered by the same items, the same way and in the same order as before, so it is as it was. The marked
+/// tiles are cleared, and every triangle that touches them is drawn, cut to them.
 class Damage {
 public:
     /// The side of a tile, in window pixels.
@@ -35,9 +36,9 @@ public:
     enum class Plan {
         /// Nothing kept is of use: draw it all.
         Whole,
-        /// Draw it all, but only within `rects()`.
+        /// Clear `rects()`, and draw what lies within them.
         Mend,
-        /// The kept picture is this frame's.
+        /// What the framebuffer keeps is this frame's picture.
         Keep,
     };
 
@@ -52,13 +53,13 @@ public:
         std::uint32_t firstIndex = 0, indexCount = 0, batch = 0;
         Batcher::Kind kind = Batcher::Kind::Mixed;
     };
-    /// Runs of one kind are joined into runs of mixed kinds where there would be more than this, so that the frame,
-    /// with the one that marks out where to mend and the one that puts the picture down, takes at most 20 draw calls.
+    /// Runs of one kind are joined into runs of mixed kinds where there would be more than this, so that a frame takes
+    /// no more draw calls than its batches, or this many.
     static constexpr std::size_t kMostRuns = 18;
 
     /// Compares the frame with the last one. It allocates only while a frame is larger than any before it.
     Plan Compare(const Batcher& batcher, const Frame& frame);
-    /// Forgets the last frame, as when the kept picture has gone.
+    /// Forgets the last frame, as when the framebuffer has lost what it kept.
     void Forget();
 
     /// Covers the tiles to draw anew, row by row.

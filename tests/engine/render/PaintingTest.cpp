@@ -97,7 +97,7 @@ TEST_F(Painting, DecodedAndScrolledTexturesAreUprightAndCostACallEach) {
     EXPECT_EQ(Screenshot::Take().drawCalls, 2);
 }
 
-TEST_F(Painting, TheKeptPictureIsMendedWhereverWhatItShowsChanges) {
+TEST_F(Painting, WhatTheFramebufferKeepsIsMendedWhereverWhatItShowsChanges) {
     // Each case begins from a picture kept over frames in which nothing changed: a flag at 0, half covered by a second
     // one, and a third, far away, that never changes. A change may leave an object behind, to be destroyed.
     struct Case {
@@ -160,7 +160,7 @@ TEST_F(Painting, TheKeptPictureIsMendedWhereverWhatItShowsChanges) {
     }
 }
 
-TEST_F(Painting, TheKeptPictureIsDrawnAnewForANewWindowSizeOrAtlas) {
+TEST_F(Painting, AllIsDrawnAnewForANewWindowSizeOrAtlas) {
     Show(Sprite::Load("flag"), 0);
     for (int frame = 0; frame < 3; ++frame) shot = Screenshot::Take({540, 960});
     // Taller, with the same width: bars above and below, and the same atlas.
@@ -176,6 +176,38 @@ TEST_F(Painting, TheKeptPictureIsDrawnAnewForANewWindowSizeOrAtlas) {
     Expect(70, 70, kGreen);
     Expect(70, 230, kRed);
     Expect(400, 230, kBlue);
+}
+
+TEST_F(Painting, AMendedPictureIsTheOneDrawnWhole) {
+    // Soft edges everywhere: a glyph's field, a shrunken disc, and translucent flags over each other.
+    static GlyphPage page(8, 1);
+    const std::uint8_t slope[] = {0, 36, 73, 109, 146, 182, 219, 255};
+    page.Write(0, 0, 8, 1, slope);
+    Drawing::SetOverlay([](Batcher& batcher) {
+        Mesh mesh;
+        for (int row = 0; row < 4; ++row) mesh.AddRect({{13.3f, 310.7f + 37 * row}, {517, 29}}, {{0, 0.5f}, {8, 0}});
+        batcher.AddGlyphs(mesh, {}, page, {.outlineWidth = 0.2f, .outlineColor = kBlack});
+    });
+    Show(Sprite::Load("flag"), 0).color = kWhite.WithAlpha(0.7f);
+    Show(Sprite::Load("flag"), 130).color = kWhite.WithAlpha(0.5f);
+    SpriteRenderer& moving = Show(Sprite::Load("disc"), 0);
+    moving.size = {0.9f, 0.9f};
+    moving.sortingOrder = 1;
+    const glm::ivec2 size{540, 960};
+    shot = Screenshot::Take(size);
+    for (int step = 1; step <= 6; ++step) {
+        moving.object().SetPosition({0.3f + 0.77f * step, 0.4f + 0.61f * step, 0});
+        const Screenshot mended = Screenshot::Take(size);
+        // Another size loses what the framebuffer kept, so that all of it is drawn.
+        Screenshot::Take({size.x, size.y + 1});
+        shot = Screenshot::Take(size);
+        int worst = 0;
+        for (std::size_t i = 0; i < shot.picture.pixels.size(); ++i) {
+            const Color32 a = shot.picture.pixels[i], b = mended.picture.pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 2) << "step " << step;
+    }
 }
 
 TEST_F(Painting, AShrunkenPictureHasNoFringeAndNoNeighboursColour) {

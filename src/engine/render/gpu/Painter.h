@@ -55,7 +55,7 @@ private:
     Program program_;
     Damage damage_;
     bool keepsPixels_ = false;
-    /// Counts the atlases laid out, for the kept picture is of one.
+    /// Counts the atlases laid out, for what the framebuffer keeps was drawn from one.
     int atlases_ = 0;
     /// Stands in where a batch has no glyphs.
     GlyphPage blank_{1, 1};
