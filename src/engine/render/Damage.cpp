@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/render/pictures/Atlas.h"
+
 namespace engine {
 namespace {
 
@@ -165,6 +167,22 @@ void Damage::Pick(const Batcher& batcher, bool all) {
     const auto source = batcher.indices();
     corners_ = all ? corners : std::span<const Batcher::Corner>(cut_);
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    if (!all) {
+        // First the tiles are filled with the background, opaque: as a clear would, but with no other shader.
+        const Atlas& atlas = Atlas::Instance();
+        const Vector2 white = atlas.cell(atlas.white().data()->index).uv.center();
+        Color32 background = frame_.background;
+        background.a = 255;
+        for (const Box& box : rects_) {
+            const Vector2 low = Vector2(box.min) / scale, high = Vector2(box.min + box.size) / scale;
+            const auto first = static_cast<std::uint32_t>(cut_.size());
+            for (const Vector2& corner : {low, Vector2{high.x, low.y}, high, Vector2{low.x, high.y}})
+                cut_.push_back({.position = {corner, 1}, .uv = {white, 0}, .effect = {}, .color = background});
+            indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        if (!indices_.empty())
+            runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Plain});
+    }
     std::array<Batcher::Corner, 16> polygon;
     for (const Batcher::Item& item : batcher.items()) {
         if (item.indexCount == 0) continue;
@@ -213,8 +231,12 @@ void Damage::Pick(const Batcher& batcher, bool all) {
         }
         const auto count = static_cast<std::uint32_t>(indices_.size()) - at;
         if (count == 0) continue;
-        if (!runs_.empty() && runs_.back().batch == item.batch && runs_.back().kind == item.kind) {
+        // The clear joins the first of the atlas's pictures, which cost no more for it.
+        const bool joins = runs_.size() == 1 && !all && runs_.back().kind == Batcher::Kind::Plain &&
+                           item.kind == Batcher::Kind::Picture;
+        if (!runs_.empty() && runs_.back().batch == item.batch && (runs_.back().kind == item.kind || joins)) {
             runs_.back().indexCount += count;
+            runs_.back().kind = Batcher::Together(runs_.back().kind, item.kind);
         } else {
             runs_.push_back({at, count, item.batch, item.kind});
         }
@@ -273,7 +295,9 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
         }
         Spread(batcher);
         Gather();
-        plan = rects_.empty() ? Plan::Keep : share() > kMostMended ? Plan::Whole : Plan::Mend;
+        plan = rects_.empty()                                       ? Plan::Keep
+               : share() > kMostMended || batcher.batches().empty() ? Plan::Whole
+                                                                    : Plan::Mend;
     }
     if (plan == Plan::Whole) rects_.clear();
     if (plan != Plan::Keep) {

@@ -77,18 +77,9 @@ int Painter::Paint(const Rect& viewport) {
     if (plan == Damage::Plan::Keep) return 0;
 
     glViewport(corner.x, corner.y, size.x, size.y);
-    if (plan == Damage::Plan::Whole) {
-        // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken.
-        ClearTo(background);
-    } else {
-        glEnable(GL_SCISSOR_TEST);
-        glClearColor(background.r, background.g, background.b, 1);
-        for (const Damage::Box& box : damage_.rects()) {
-            glScissor(corner.x + box.min.x, corner.y + box.min.y, box.size.x, box.size.y);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        glDisable(GL_SCISSOR_TEST);
-    }
+    // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken. While
+    // mending, the damage's first triangles clear what they mend.
+    if (plan == Damage::Plan::Whole) ClearTo(background);
     Upload(GL_ARRAY_BUFFER, damage_.corners());
     Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
     glEnable(GL_BLEND);
