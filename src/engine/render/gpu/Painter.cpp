@@ -1,7 +1,5 @@
 #include "engine/render/gpu/Painter.h"
 
-#include <stdexcept>
-
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "engine/render/Damage.h"
-#include "engine/render/gpu/GpuTexture.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/TextureStore.h"
 
