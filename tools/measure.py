@@ -8,9 +8,9 @@ the machine weighs on both alike. The whole process counts, the rasteriser's thr
 It opens real windows, so it needs an X display with a window manager, and xdotool; `tools/setup.sh measuring`
 adds the window manager to what the tests need. With no desktop, a display of its own will do:
     xvfb-run -a -s '-screen 0 1920x1080x24' sh -c 'openbox & sleep 1; tools/measure.py'
-`--picture-only` measures the picture's cost alone. Other arguments are handed to the game, such as `--size 1080x2400`. Without one the window takes most of the display's
-height, and its width decides how sharp, and how large, the atlas is: on a screen of 2600x2600 the window is 1346
-pixels wide and takes a 1.25 atlas. The figures of single frames come from build/release/bench.
+`--picture-only` measures the picture's cost alone. Other arguments are handed to the game, such as `--size 1080x2400`.
+Without one the window takes most of the display's height, and its width decides how sharp, and how large, the atlas
+is: on a screen of 2600x2600 the window is 1346 pixels wide and takes a 1.25 atlas. The figures of single frames come from build/release/bench.
 """
 import contextlib
 import pathlib
