@@ -12,7 +12,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET SDL2_image glesv2 freetype2 harfbuzz fontconfig)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET SDL2_image glesv2 egl freetype2 harfbuzz fontconfig)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Services REQUIRED IMPORTED_TARGET sqlite3 libcurl libcrypto icu-uc icu-i18n)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Measures the release build as a whole process: launch time, memory, and processor use while minimised.
+"""Measures the release build as a whole process: launch time, memory, processor use while minimised, and what the
+picture costs: the share of a core that the game takes at rest on its board and in play, beside that of a bare window
+of the same size (build/release/bare-window) that clears and puts down one blended, textured quad sixty times a second.
+The game and the bare window take turns, several times, in one run, and the medians are told, so that other work on
+the machine weighs on both alike. The whole process counts, the rasteriser's threads too.
 
 It opens real windows, so it needs an X display with a window manager, and xdotool; `tools/setup.sh measuring`
 adds the window manager to what the tests need. With no desktop, a display of its own will do:
     xvfb-run -a -s '-screen 0 1920x1080x24' sh -c 'openbox & sleep 1; tools/measure.py'
-Arguments are handed to the game, such as `--size 1080x2400`. Without one the window takes most of the display's
-height, and its width decides how sharp, and how large, the atlas is: on a screen of 2600x2600 the window is 1346
-pixels wide and takes a 1.25 atlas. The figures of single frames come from build/release/bench.
+`--picture-only` measures the picture's cost alone. Other arguments are handed to the game, such as `--size 1080x2400`.
+Without one the window takes most of the display's height, and its width decides how sharp, and how large, the atlas
+is: on a screen of 2600x2600 the window is 1346 pixels wide and takes a 1.25 atlas. The figures of single frames come from build/release/bench.
 """
 import contextlib
 import pathlib
@@ -17,10 +21,18 @@ import sys
 import tempfile
 import time
 
-GAME = pathlib.Path(__file__).resolve().parent.parent / "build/release/plum-orb-fuse"
+BUILD = pathlib.Path(__file__).resolve().parent.parent / "build/release"
+GAME = BUILD / "plum-orb-fuse"
+BARE = BUILD / "bare-window"
 LAUNCHES = 9
 DROPS = 15
 MINIMISED_SECONDS = 10
+# The picture's cost: turns of game and bare window, and how long each share is measured.
+TURNS = 5
+SETTLE_SECONDS = 5
+SHARE_SECONDS = 4
+# In play an orb falls this often.
+DROP_SECONDS = 0.8
 
 
 @contextlib.contextmanager
@@ -53,7 +65,68 @@ def processor_seconds(process):
     return sum(int(thread.read_text().split()[0]) for thread in process.glob("task/*/schedstat")) / 1e9
 
 
+def share_of_a_core(process, seconds, meanwhile=None):
+    """The process's processor time over `seconds` of wall time, as a share of one core."""
+    before, start = processor_seconds(process), time.monotonic()
+    if meanwhile:
+        meanwhile(start + seconds)
+    else:
+        time.sleep(seconds)
+    return (processor_seconds(process) - before) / (time.monotonic() - start)
+
+
+def game_shares():
+    """At rest on the board, then in play; and the window's size."""
+    with running() as game:
+        process = pathlib.Path(f"/proc/{game.pid}")
+        time.sleep(SETTLE_SECONDS)
+        window = xdotool(f"search --onlyvisible --pid {game.pid}")
+        size = re.search(r"Geometry: (\d+x\d+)", xdotool(f"getwindowgeometry {window}"))[1]
+        width, height = (int(side) for side in size.split("x"))
+        # A first orb, so that the board is the game's and not the one the tutorial shows.
+        xdotool(f"mousemove --window {window} {width * 2 // 5} {height // 2} mousedown 1 sleep 0.2 mouseup 1 sleep 3")
+        resting = share_of_a_core(process, SHARE_SECONDS)
+
+        def drop(until):
+            drop = 0
+            while time.monotonic() < until:
+                x = width * (2 + drop % 5 * 3) // 20
+                xdotool(f"mousemove --window {window} {x} {height // 2} mousedown 1 sleep 0.2 mouseup 1")
+                time.sleep(max(0.0, DROP_SECONDS - 0.2))
+                drop += 1
+
+        return resting, share_of_a_core(process, SHARE_SECONDS, drop), size
+
+
+def bare_share(size):
+    with subprocess.Popen([BARE, "--size", size]) as bare:
+        try:
+            time.sleep(SETTLE_SECONDS / 2)
+            return share_of_a_core(pathlib.Path(f"/proc/{bare.pid}"), SHARE_SECONDS)
+        finally:
+            bare.terminate()
+            bare.communicate()
+
+
+def picture_cost():
+    rests, plays, bares = [], [], []
+    for _ in range(TURNS):
+        resting, playing, size = game_shares()
+        rests.append(resting)
+        plays.append(playing)
+        bares.append(bare_share(size))
+    rest, play, bare = (statistics.median(shares) for shares in (rests, plays, bares))
+    print(f"window {size}")
+    print(f"at rest on the board: {rest:.0%} of a core; in play: {play:.0%}; the bare redraw: {bare:.0%}")
+    print(f"rest / bare: {rest / bare:.2f}; play / bare: {play / bare:.2f} (medians of {TURNS} turns)")
+
+
 def main():
+    if "--picture-only" in sys.argv:
+        sys.argv.remove("--picture-only")
+        picture_cost()
+        return
+    picture_cost()
     launches = [launch_seconds() for _ in range(LAUNCHES)]
     print(f"first picture: median {statistics.median(launches):.3f} s, {min(launches):.3f} to {max(launches):.3f}")
 

@@ -89,6 +89,7 @@ void Batcher::Clear() {
     corners_.clear();
     indices_.clear();
     batches_.clear();
+    items_.clear();
     atlasPictures_.clear();
 }
 
@@ -114,6 +115,11 @@ void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& text
     const Affine toScreen = view_.toScreen * transform;
     const Vector3 effect{Clamp01(material.GetFloat(Material::kGrayRatio)), 0, 0};
     Tinter tinted(tint, material.blend());
+    if (const int index = shown.data()->index;
+        !repeats && index > 0 && material.shine().brightness <= 0 && mesh.vertices.size() == 4 &&
+        AddCovered(mesh, toScreen, index, uv, effect, tinted(mesh.vertices[0].color))) {
+        return;
+    }
     // Written in place: this loop and the one for glyphs fill most of a frame's corners.
     corners_.resize(first + mesh.vertices.size());
     Corner* corner = corners_.data() + first;
@@ -125,7 +131,104 @@ void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& text
         ++corner;
     }
     if (material.shine().brightness > 0) AddShine(mesh, first, material.shine());
-    Connect(mesh, first);
+    Connect(mesh, first, shown == atlas.white() ? Kind::Plain : Kind::Picture);
+}
+
+bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
+                         Color32 color) {
+    constexpr float kMostCovered = 0.5f;
+    const Atlas& atlas = Atlas::Instance();
+    const Atlas::Coverage& coverage = atlas.coverage(index);
+    if (clip_ || coverage.size.x == 0 || mesh.indices.size() != 6) return false;
+    // The corners by their texture coordinates, which must be those of the whole picture.
+    std::array<const Vertex*, 4> at{};
+    for (const Vertex& vertex : mesh.vertices) {
+        if ((vertex.uv.x != 0 && vertex.uv.x != 1) || (vertex.uv.y != 0 && vertex.uv.y != 1)) return false;
+        if (vertex.color != mesh.vertices[0].color) return false;
+        at[static_cast<std::size_t>(vertex.uv.x + 2 * vertex.uv.y)] = &vertex;
+    }
+    if (std::ranges::count(at, nullptr) > 0) return false;
+    const Vector3 origin = at[0]->position, across = at[1]->position - origin, up = at[2]->position - origin;
+    if (at[3]->position != origin + across + up) return false;
+    // Upright on the screen and without perspective, so that where two pieces meet their edges are the same line.
+    const Vector3 screenOrigin = toScreen.Point(origin), screenAcross = toScreen.Point(at[1]->position),
+                  screenUp = toScreen.Point(at[2]->position), screenFar = toScreen.Point(at[3]->position);
+    if (screenAcross.y != screenOrigin.y || screenUp.x != screenOrigin.x || screenAcross.z != screenOrigin.z ||
+        screenUp.z != screenOrigin.z || screenFar.z != screenOrigin.z) {
+        return false;
+    }
+    if (std::ranges::count(coverage.blocks, 1) > kMostCovered * static_cast<float>(coverage.blocks.size()))
+        return false;
+
+    runs_.clear();
+    for (int row = 0; row < coverage.size.y; ++row) {
+        for (int column = 0; column < coverage.size.x;) {
+            if (!coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column]) {
+                ++column;
+                continue;
+            }
+            const int left = column;
+            while (column < coverage.size.x &&
+                   coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column])
+                ++column;
+            const auto above = std::ranges::find_if(
+                runs_, [&](const Run& run) { return run.left == left && run.right == column && run.bottom == row; });
+            if (above != runs_.end()) {
+                above->bottom = row + 1;
+            } else {
+                runs_.push_back({left, column, row, row + 1});
+            }
+        }
+    }
+
+    const auto first = static_cast<std::uint32_t>(corners_.size());
+    const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
+    // Blocks are texels of the smallest level, counted from the cell's corner, which lies a margin out.
+    const Vector2 texels = glm::abs(uv.size * Vector2(atlas.size()));
+    const auto toPicture = [&](int block, int axis) {
+        return std::clamp((static_cast<float>(block * Atlas::kAlignment) - Atlas::kMargin) / texels[axis], 0.0f, 1.0f);
+    };
+    for (const Run& run : runs_) {
+        const float left = toPicture(run.left, 0), right = toPicture(run.right, 0);
+        const float top = 1 - toPicture(run.top, 1), bottom = 1 - toPicture(run.bottom, 1);
+        if (left >= right || bottom >= top) continue;
+        const auto start = static_cast<std::uint32_t>(corners_.size());
+        for (const Vector2& corner :
+             {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}}) {
+            corners_.push_back({.position = toScreen.Point(origin + across * corner.x + up * corner.y),
+                                .uv = {uv.min + uv.size * corner, 0},
+                                .effect = effect,
+                                .color = color});
+        }
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(start + corner);
+    }
+    batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
+    AddItem(first, firstIndex, Kind::Picture);
+    return true;
+}
+
+std::uint32_t Batcher::Cut(const Corner& a, const Corner& b, const Corner& c, const Rect& clip,
+                           std::array<Corner, 16>& into) {
+    Polygon polygon{{a, b, c}, 3};
+    for (int side = 0; side < 4 && polygon.count > 0; ++side) polygon = polygon.Cut(clip, side);
+    std::copy_n(polygon.corners.begin(), polygon.count, into.begin());
+    return polygon.count;
+}
+
+Batcher::Kind Batcher::Together(Kind a, Kind b) {
+    if (a == b) return a;
+    // A plain colour is a picture of white.
+    if (std::max(a, b) == Kind::Picture) return Kind::Picture;
+    return Kind::Mixed;
+}
+
+void Batcher::AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind) {
+    items_.push_back({.firstCorner = firstCorner,
+                      .cornerCount = static_cast<std::uint32_t>(corners_.size()) - firstCorner,
+                      .firstIndex = firstIndex,
+                      .indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex,
+                      .batch = static_cast<std::uint32_t>(batches_.size() - 1),
+                      .kind = kind});
 }
 
 void Batcher::AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine) {
@@ -167,7 +270,7 @@ void Batcher::AddGlyphs(const Mesh& mesh, const Affine& transform, GlyphPage& pa
         corner->outline = outline({.a = vertex.color.a});
         ++corner;
     }
-    Connect(mesh, first);
+    Connect(mesh, first, Kind::Glyph);
 }
 
 void Batcher::StartBatch() {
@@ -189,8 +292,9 @@ void Batcher::UseGlyphs(GlyphPage& page) {
     batches_.back().glyphs = &page;
 }
 
-void Batcher::Connect(const Mesh& mesh, std::uint32_t first) {
+void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind) {
     const std::vector<std::uint32_t>& own = mesh.indices;
+    const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
     if (clip_) {
         for (std::size_t i = 0; i + 2 < own.size(); i += 3) {
             AddClipped(first + own[i], first + own[i + 1], first + own[i + 2]);
@@ -202,6 +306,7 @@ void Batcher::Connect(const Mesh& mesh, std::uint32_t first) {
                                [first](std::uint32_t index) { return index + first; });
     }
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
+    AddItem(first, firstIndex, kind);
 }
 
 void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

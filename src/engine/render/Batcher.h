@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -63,6 +64,24 @@ public:
         GlyphPage* glyphs = nullptr;
     };
 
+    /// What a pixel of an item must compute: plain colour, a picture, or a glyph. The shader may be told for a draw.
+    enum class Kind : std::uint8_t { Plain, Picture, Glyph, Mixed };
+
+    /// What one `Add` or `AddGlyphs` made: a run of corners and of indices, all in one batch.
+    struct Item {
+        std::uint32_t firstCorner = 0, cornerCount = 0;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        std::uint32_t batch = 0;
+        Kind kind = Kind::Picture;
+    };
+
+    /// What a draw of both kinds must compute.
+    static Kind Together(Kind a, Kind b);
+    /// Cuts a triangle to a rectangle in screen pixels. Returns the number of corners of what is left, a convex
+    /// polygon.
+    static std::uint32_t Cut(const Corner& a, const Corner& b, const Corner& c, const Rect& clip,
+                             std::array<Corner, 16>& into);
+
     /// Forgets the last frame, its view and its clip.
     void Clear();
     void SetView(const View& view) { view_ = view; }
@@ -79,6 +98,8 @@ public:
     std::span<const Corner> corners() const { return corners_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Batch> batches() const { return batches_; }
+    /// In the order drawn.
+    std::span<const Item> items() const { return items_; }
     /// The indices of the atlas pictures in use, which must be there before the frame is drawn. One may be named many
     /// times.
     std::span<const int> atlasPictures() const { return atlasPictures_; }
@@ -87,10 +108,17 @@ private:
     void UsePicture(const Texture& own, bool repeats);
     void UseGlyphs(GlyphPage& page);
     void StartBatch();
+    /// Draws only the blocks of an atlas picture that hold anything, where it is a plain upright rectangle of one
+    /// colour and mostly blank, such as scattered stars, so that its blank texels are not shaded. Returns whether it
+    /// has.
+    bool AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
+                    Color32 color);
+    /// Notes the corners and indices from these on as one item.
+    void AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind);
     /// Lays the shine across the corners from `first` on.
     void AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine);
-    /// Joins the corners from `first` on into the mesh's triangles.
-    void Connect(const Mesh& mesh, std::uint32_t first);
+    /// Joins the corners from `first` on into the mesh's triangles, and notes them as one item.
+    void Connect(const Mesh& mesh, std::uint32_t first, Kind kind);
     void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
     View view_;
@@ -98,6 +126,12 @@ private:
     std::vector<Corner> corners_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
+    std::vector<Item> items_;
+    /// Runs of covered blocks, being joined across rows.
+    struct Run {
+        int left, right, top, bottom;
+    };
+    std::vector<Run> runs_;
     std::vector<int> atlasPictures_;
 };
 

@@ -25,6 +25,7 @@ void GlyphPage::Write(int x, int y, int width, int height, std::span<const std::
         std::copy_n(texels.begin() + row * width, width, texels_.get() + (y + row) * width_ + x);
     }
     usedHeight_ = std::max(usedHeight_, y + height);
+    ++revision_;
     const bool first = changed_.first == changed_.last;
     changed_ = {first ? y : std::min(changed_.first, y), std::max(changed_.last, y + height)};
 }

@@ -29,6 +29,8 @@ public:
     int id() const { return id_; }
     /// The rows written since the last call.
     Rows TakeChanges();
+    /// Rises with every `Write`.
+    std::uint64_t revision() const { return revision_; }
     /// All rows from this one on are blank.
     int usedHeight() const { return usedHeight_; }
 
@@ -37,6 +39,7 @@ private:
     int width_;
     int height_;
     int usedHeight_ = 0;
+    std::uint64_t revision_ = 0;
     /// From `calloc`, whose blank memory costs neither time nor room until it is touched.
     std::unique_ptr<std::uint8_t[], decltype(&std::free)> texels_;
     Rows changed_;

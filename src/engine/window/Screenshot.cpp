@@ -22,17 +22,25 @@ public:
         glGenRenderbuffers(1, &storage);
         glBindRenderbuffer(GL_RENDERBUFFER, storage);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+        painter_.SetKeepsPixels(true);
     }
 
     int Paint(glm::ivec2 size) {
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            throw std::runtime_error("the graphics driver cannot draw a picture of this size");
+        // Kept while the size is, so that a shot draws only what has changed since the last.
+        if (size != size_) {
+            size_ = {};
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+            if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                throw std::runtime_error("the graphics driver cannot draw a picture of this size");
+            }
+            size_ = size;
+            painter_.ForgetPixels();
         }
         return painter_.Paint(Letterbox(size));
     }
 
 private:
+    glm::ivec2 size_{0};
     VideoSystem video_{VideoSystem::Output::Offscreen};
     GlWindow window_{"", {1, 1}, SDL_WINDOW_HIDDEN};
     Painter painter_{Painter::Loading::OnDemand};

@@ -2,6 +2,8 @@
 
 #include <future>
 
+#include <EGL/egl.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Batcher.h"
@@ -40,6 +42,17 @@ std::future<Bitmap> DrawIcon(const std::string& path) {
     return std::async(std::launch::async, [icon] { return icon.data()->Rasterize(kIconSide / icon.size().x); });
 }
 
+/// Asks that what is drawn stay in the window's buffer once it is shown, so that a frame need draw only what changed.
+bool KeepPixels() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 Rect Viewport(SDL_Window* window) {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
@@ -67,12 +80,15 @@ struct Window::Parts {
     Painter painter;
     EventFeed feed;
     Accelerometer accelerometer;
+    /// Those of the window's buffer, as last drawn.
+    glm::ivec2 pixels{0};
 };
 
 Window::Window(const Options& options) : parts_(std::make_unique<Parts>(options)) {
     SDL_Window* window = parts_->window.get();
     // Where the display gives more pixels than asked for.
     parts_->painter.FitPictures(Viewport(window).size.x / Screen::size().x);
+    parts_->painter.SetKeepsPixels(KeepPixels());
     SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
     if (parts_->icon.valid()) SDL_SetWindowIcon(window, parts_->icon.get().AsSurface().get());
     SDL_GL_SetSwapInterval(1);
@@ -94,7 +110,12 @@ bool Window::PumpEvents() {
 }
 
 int Window::Present() {
-    const int drawCalls = parts_->painter.Paint(Viewport(parts_->window.get()));
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(parts_->window.get(), &pixels.x, &pixels.y);
+    // Its buffers are made anew.
+    if (pixels != parts_->pixels) parts_->painter.ForgetPixels();
+    parts_->pixels = pixels;
+    const int drawCalls = parts_->painter.Paint(Letterbox(pixels));
     SDL_GL_SwapWindow(parts_->window.get());
     return drawCalls;
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Batcher.h"
@@ -35,6 +37,11 @@ protected:
         renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
         renderer.size = {2, 2};
         return renderer;
+    }
+
+    static Object* Move(SpriteRenderer& renderer) {
+        renderer.object().SetPosition({1, 4, 0});
+        return nullptr;
     }
 
     void Expect(int x, int y, Color32 expected) const {
@@ -88,6 +95,119 @@ TEST_F(Painting, DecodedAndScrolledTexturesAreUprightAndCostACallEach) {
 
     decoded.sprite = {};
     EXPECT_EQ(Screenshot::Take().drawCalls, 2);
+}
+
+TEST_F(Painting, WhatTheFramebufferKeepsIsMendedWhereverWhatItShowsChanges) {
+    // Each case begins from a picture kept over frames in which nothing changed: a flag at 0, half covered by a second
+    // one, and a third, far away, that never changes. A change may leave an object behind, to be destroyed.
+    struct Case {
+        const char* change;
+        std::function<Object*(SpriteRenderer& lower, SpriteRenderer& upper)> make;
+        glm::ivec2 at;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"a picture moves", [](SpriteRenderer& lower, auto&) { return Move(lower); }, {50, 450}, kRed},
+        {"and leaves the background behind",
+         [](SpriteRenderer& lower, auto&) { return Move(lower); },
+         {50, 150},
+         kBlue},
+        {"a backdrop fades",
+         [](SpriteRenderer& lower, auto&) {
+             lower.color = kWhite.WithAlpha(0);
+             return nullptr;
+         },
+         {50, 150},
+         kBlue},
+        {"a popup opens over it",
+         [](auto&, auto&) {
+             SpriteRenderer& popup = Show(Sprite::Load("flag"), 400);
+             popup.sortingOrder = 5;
+             return &popup.object();
+         },
+         {450, 150},
+         kRed},
+        {"and closes",
+         [](auto&, SpriteRenderer& upper) {
+             upper.object().SetActive(false);
+             return nullptr;
+         },
+         {150, 150},
+         kGreen},
+        {"they change places in the order",
+         [](SpriteRenderer& lower, SpriteRenderer& upper) {
+             lower.sortingOrder = 2;
+             upper.sortingOrder = 1;
+             return nullptr;
+         },
+         {150, 150},
+         kGreen},
+    };
+    for (const Case& change : cases) {
+        SpriteRenderer& lower = Show(Sprite::Load("flag"), 0);
+        SpriteRenderer& upper = Show(Sprite::Load("flag"), 100);
+        upper.sortingOrder = 1;
+        SpriteRenderer& far = Show(Sprite::Load("flag"), 800);
+        for (int frame = 0; frame < 3; ++frame) shot = Screenshot::Take();
+        EXPECT_EQ(shot.drawCalls, 0) << "nothing has changed, so nothing is drawn";
+        Object* left = change.make(lower, upper);
+        shot = Screenshot::Take();
+        Expect(change.at.x, change.at.y, change.expected);
+        Expect(850, 150, kRed);
+        EXPECT_GT(shot.drawCalls, 0) << change.change;
+        for (Object* object : {&lower.object(), &upper.object(), &far.object(), left})
+            if (object) object->DestroyNow();
+    }
+}
+
+TEST_F(Painting, AllIsDrawnAnewForANewWindowSizeOrAtlas) {
+    Show(Sprite::Load("flag"), 0);
+    for (int frame = 0; frame < 3; ++frame) shot = Screenshot::Take({540, 960});
+    // Taller, with the same width: bars above and below, and the same atlas.
+    shot = Screenshot::Take({540, 1200});
+    EXPECT_EQ(shot.picture.height, 1200);
+    Expect(25, 120 + 25, kGreen);
+    Expect(25, 120 + 75, kRed);
+    Expect(25, 60, kBlue);
+    // Wider: a finer atlas, laid out anew, so that every picture lies elsewhere on it.
+    const float scale = Atlas::Instance().scale();
+    shot = Screenshot::Take({1600, 2844});
+    EXPECT_GT(Atlas::Instance().scale(), scale);
+    Expect(70, 70, kGreen);
+    Expect(70, 230, kRed);
+    Expect(400, 230, kBlue);
+}
+
+TEST_F(Painting, AMendedPictureIsTheOneDrawnWhole) {
+    // Soft edges everywhere: a glyph's field, a shrunken disc, and translucent flags over each other.
+    static GlyphPage page(8, 1);
+    const std::uint8_t slope[] = {0, 36, 73, 109, 146, 182, 219, 255};
+    page.Write(0, 0, 8, 1, slope);
+    Drawing::SetOverlay([](Batcher& batcher) {
+        Mesh mesh;
+        for (int row = 0; row < 4; ++row) mesh.AddRect({{13.3f, 310.7f + 37 * row}, {517, 29}}, {{0, 0.5f}, {8, 0}});
+        batcher.AddGlyphs(mesh, {}, page, {.outlineWidth = 0.2f, .outlineColor = kBlack});
+    });
+    Show(Sprite::Load("flag"), 0).color = kWhite.WithAlpha(0.7f);
+    Show(Sprite::Load("flag"), 130).color = kWhite.WithAlpha(0.5f);
+    SpriteRenderer& moving = Show(Sprite::Load("disc"), 0);
+    moving.size = {0.9f, 0.9f};
+    moving.sortingOrder = 1;
+    const glm::ivec2 size{540, 960};
+    shot = Screenshot::Take(size);
+    for (int step = 1; step <= 6; ++step) {
+        moving.object().SetPosition({0.3f + 0.77f * step, 0.4f + 0.61f * step, 0});
+        const Screenshot mended = Screenshot::Take(size);
+        // Another size loses what the framebuffer kept, so that all of it is drawn.
+        Screenshot::Take({size.x, size.y + 1});
+        shot = Screenshot::Take(size);
+        int worst = 0;
+        for (std::size_t i = 0; i < shot.picture.pixels.size(); ++i) {
+            const Color32 a = shot.picture.pixels[i], b = mended.picture.pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 2) << "step " << step;
+    }
 }
 
 TEST_F(Painting, AShrunkenPictureHasNoFringeAndNoNeighboursColour) {
@@ -149,7 +269,7 @@ TEST_F(Painting, TheOverlayIsClippedAndNewGlyphsReachTheScreen) {
         Expect(500, y, kLight);
     };
     expectGlyphAt(350);
-    EXPECT_EQ(shot.drawCalls, 1);
+    EXPECT_EQ(shot.drawCalls, 2) << "the picture and the glyphs each by a shader of their own";
     Expect(50, 149, kRed);
     Expect(149, 50, kGreen);
     for (const glm::ivec2& outside : {glm::ivec2{49, 100}, {150, 100}, {100, 49}, {100, 150}})

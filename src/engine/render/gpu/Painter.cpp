@@ -56,38 +56,46 @@ void Painter::FitPictures(float zoom) {
     // The old sheet goes first, so that the two never take memory at once.
     textures_.reset();
     textures_ = StartPictures(zoom, loading_, {});
+    ++atlases_;
 }
 
 int Painter::Paint(const Rect& viewport) {
     // The atlas's layout goes into the triangles, so it is settled first.
     FitPictures(viewport.size.x / Screen::size().x);
     const Batcher& batcher = Drawing::Gather();
+    textures_->Prepare(batcher.atlasPictures());
 
     const glm::ivec2 corner = viewport.min, size = viewport.size;
-    glViewport(corner.x, corner.y, size.x, size.y);
-    // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken.
     const Ref<Camera> camera = Camera::main();
-    ClearTo(camera ? camera->backgroundColor : kBlack);
-    return Submit(batcher);
-}
+    const Color background = camera ? camera->backgroundColor : kBlack;
+    if (!keepsPixels_) damage_.Forget();
+    const Damage::Plan plan = damage_.Compare(
+        batcher,
+        {.viewport = size, .screen = Screen::size(), .background = Color32::From(background), .pictures = atlases_});
+    if (plan == Damage::Plan::Keep) return 0;
 
-int Painter::Submit(const Batcher& batcher) {
-    textures_->Prepare(batcher.atlasPictures());
-    Upload(GL_ARRAY_BUFFER, batcher.corners());
-    Upload(GL_ELEMENT_ARRAY_BUFFER, batcher.indices());
-    program_.SetScreenSize(Screen::size());
+    glViewport(corner.x, corner.y, size.x, size.y);
+    // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken. While
+    // mending, the damage's first triangles clear what they mend.
+    if (plan == Damage::Plan::Whole) ClearTo(background);
+    Upload(GL_ARRAY_BUFFER, damage_.corners());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return Draw(batcher);
+}
 
+int Painter::Draw(const Batcher& batcher) {
     int drawCalls = 0;
-    for (const Batcher::Batch& batch : batcher.batches()) {
-        if (batch.indexCount == 0) continue;
+    for (const Damage::Run& run : damage_.runs()) {
+        const Batcher::Batch& batch = batcher.batches()[run.batch];
+        program_.Use(run.kind, Screen::size());
         glActiveTexture(Program::kGlyphUnit);
         textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);
         textures_->BindPicture(batch.picture.value_or(Texture()), batch.repeats);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(run.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;
     }
     return drawCalls;

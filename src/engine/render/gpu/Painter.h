@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/render/Damage.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/TextureStore.h"
 
@@ -24,8 +25,13 @@ public:
     static std::unique_ptr<TextureStore> StartPictures(float zoom, Loading loading, std::span<const int> first);
     /// Gets the pictures ready for a virtual screen that is shown `zoom` times its size. `Paint` does so by itself.
     void FitPictures(float zoom);
+    /// Tells whether the framebuffer keeps what was drawn into it from one frame to the next, as a window whose
+    /// buffers are preserved when it is shown does. Then only what has changed is drawn; without, all of it.
+    void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+    /// Tells that the framebuffer has lost what it kept, as when it is made anew for another size.
+    void ForgetPixels() { damage_.Forget(); }
     /// Fills `viewport` with the virtual screen, and the bars beside it with the main camera's background colour, or
-    /// black with no camera. Returns the number of draw calls.
+    /// black with no camera. Returns the number of draw calls: none when nothing has changed.
     int Paint(const Rect& viewport);
 
 private:
@@ -40,11 +46,16 @@ private:
         std::array<GLuint, 2> ids{};
     };
 
-    int Submit(const Batcher& batcher);
+    /// Draws the damage's runs. Returns the number of draw calls.
+    int Draw(const Batcher& batcher);
 
     Loading loading_;
     Buffers buffers_;
     Program program_;
+    Damage damage_;
+    bool keepsPixels_ = false;
+    /// Counts the atlases laid out, for what the framebuffer keeps was drawn from one.
+    int atlases_ = 0;
     /// Stands in where a batch has no glyphs.
     GlyphPage blank_{1, 1};
     std::unique_ptr<TextureStore> textures_;

@@ -31,7 +31,8 @@ void main() {
     gl_Position = vec4(2.0 * position.xy / screenSize - position.z, position.z - 2.0 * kNearest, position.z);
 })";
 
-constexpr const char* kFragmentSource = R"(#version 300 es
+/// After a line that defines KIND as one of `Batcher::Kind`.
+constexpr const char* kFragmentSource = R"(
 precision highp float;
 uniform sampler2D picture, glyphs;
 in vec3 uv, effect;
@@ -44,12 +45,14 @@ const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
 // Half a step of the 8-bit field, which would otherwise show as a ragged edge on very large letters.
 const float kRounding = 0.5 / 255.0;
 
-vec4 Picture() {
-    vec4 texel = texture(picture, uv.xy, kLevelBias);
-    vec4 tinted = texel * color;
+vec4 Effects(vec4 tinted) {
     tinted.rgb = mix(tinted.rgb, vec3(dot(tinted.rgb, kLuminance)), effect.x);
     float shine = effect.z * smoothstep(0.0, 0.8, 1.0 - abs(effect.y));
     return vec4(mix(tinted.rgb, max(tinted.rgb, tinted.a), shine), tinted.a);
+}
+
+vec4 Picture() {
+    return Effects(texture(picture, uv.xy, kLevelBias) * color);
 }
 
 vec4 Glyph() {
@@ -65,13 +68,23 @@ vec4 Glyph() {
 }
 
 void main() {
+#if KIND == 0
+    // The atlas's white is exactly 1.
+    result = Effects(color);
+#elif KIND == 1
+    result = Picture();
+#elif KIND == 2
+    result = Glyph();
+#else
     vec4 asPicture = Picture(), asGlyph = Glyph();
     result = uv.z > 0.0 ? asGlyph : asPicture;
+#endif
 })";
 
-void Attach(GLuint program, GLenum stage, const char* source) {
+void Attach(GLuint program, GLenum stage, const char* source, const char* preamble = nullptr) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::array<const char*, 2> parts{preamble ? preamble : "", source};
+    glShaderSource(shader, 2, parts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -103,23 +116,29 @@ void DescribeCorners() {
 
 }  // namespace
 
-Program::Program() : id_(glCreateProgram()) {
-    Attach(id_, GL_VERTEX_SHADER, kVertexSource);
-    Attach(id_, GL_FRAGMENT_SHADER, kFragmentSource);
-    Link(id_);
-    glUseProgram(id_);
-    glUniform1i(glGetUniformLocation(id_, "picture"), kPictureUnit - GL_TEXTURE0);
-    glUniform1i(glGetUniformLocation(id_, "glyphs"), kGlyphUnit - GL_TEXTURE0);
-    screenSize_ = glGetUniformLocation(id_, "screenSize");
+Program::Program() {
+    for (std::size_t kind = 0; kind < ids_.size(); ++kind) {
+        const GLuint id = ids_[kind] = glCreateProgram();
+        const std::string preamble = "#version 300 es\n#define KIND " + std::to_string(kind) + "\n";
+        Attach(id, GL_VERTEX_SHADER, kVertexSource);
+        Attach(id, GL_FRAGMENT_SHADER, kFragmentSource, preamble.c_str());
+        Link(id);
+        glUseProgram(id);
+        glUniform1i(glGetUniformLocation(id, "picture"), kPictureUnit - GL_TEXTURE0);
+        glUniform1i(glGetUniformLocation(id, "glyphs"), kGlyphUnit - GL_TEXTURE0);
+        screenSizes_[kind] = glGetUniformLocation(id, "screenSize");
+    }
     DescribeCorners();
 }
 
 Program::~Program() {
-    glDeleteProgram(id_);
+    for (const GLuint id : ids_) glDeleteProgram(id);
 }
 
-void Program::SetScreenSize(Vector2 size) const {
-    glUniform2f(screenSize_, size.x, size.y);
+void Program::Use(Batcher::Kind kind, Vector2 screenSize) const {
+    const auto index = static_cast<std::size_t>(kind);
+    glUseProgram(ids_[index]);
+    glUniform2f(screenSizes_[index], screenSize.x, screenSize.y);
 }
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Math.h"
+#include "engine/render/Batcher.h"
 
 namespace engine {
 
-/// The one shader, which draws `Batcher::Corner`s. It stays in use from its making on.
+/// The shader that draws `Batcher::Corner`s, in a variant for each kind of item, so that a pixel computes only what
+/// its kind needs.
 class Program {
 public:
     static constexpr GLenum kPictureUnit = GL_TEXTURE0;
@@ -18,12 +22,13 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    /// The size of the space that positions are given in.
-    void SetScreenSize(Vector2 size) const;
+    /// Puts the variant for `kind` in use, for positions given in a space of `screenSize`.
+    void Use(Batcher::Kind kind, Vector2 screenSize) const;
 
 private:
-    GLuint id_;
-    GLint screenSize_;
+    static constexpr std::size_t kKinds = static_cast<std::size_t>(Batcher::Kind::Mixed) + 1;
+    std::array<GLuint, kKinds> ids_{};
+    std::array<GLint, kKinds> screenSizes_{};
 };
 
 }  // namespace engine

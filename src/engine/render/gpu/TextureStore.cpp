@@ -34,6 +34,10 @@ void TextureStore::MakeSheet() {
     // Few cards are this small; what has been drawn for a larger sheet is of no use.
     if (std::max(atlas.size().x, atlas.size().y) > maxSide) Arrange(maxSide, {});
     sheet_.emplace(GpuTexture::Format::Rgba, atlas.size(), Atlas::kLevels);
+    // Always there: what a frame mends is first filled with it, whether or not anything plain is drawn.
+    const int white = atlas.white().data()->index;
+    rasterizer_->Hurry(white);
+    while (!stored_[white]) Store(rasterizer_->Wait());
 }
 
 void TextureStore::Prepare(std::span<const int> atlasPictures) {
@@ -59,6 +63,7 @@ std::size_t TextureStore::Store(const Rasterizer::Result& picture) {
         sheet_->Write(level, corner >> level, {bitmap.width, bitmap.height}, bitmap.pixels.data());
     }
     stored_[picture.index] = true;
+    Atlas::Instance().SetCoverage(picture.index, picture.levels.back());
     return picture.levels[0].pixels.size();
 }
 

@@ -81,8 +81,25 @@ void Atlas::Arrange(float scale, int maxSide) {
     }
 }
 
+void Atlas::SetCoverage(int index, const Bitmap& smallest) {
+    Coverage& coverage = coverage_[index];
+    coverage.size = {smallest.width, smallest.height};
+    coverage.blocks.assign(smallest.pixels.size(), 0);
+    // Each texel that holds anything marks its block and the eight around it.
+    for (int y = 0; y < smallest.height; ++y) {
+        for (int x = 0; x < smallest.width; ++x) {
+            if (smallest.at(x, y).a == 0) continue;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, smallest.height - 1); ++ny) {
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, smallest.width - 1); ++nx)
+                    coverage.blocks[static_cast<std::size_t>(ny) * smallest.width + nx] = 1;
+            }
+        }
+    }
+}
+
 void Atlas::Pack() {
     cells_.clear();
+    coverage_.assign(pictures_.size(), {});
     double area = 0;
     int widest = 0;
     for (const Texture& picture : pictures_) {

@@ -26,6 +26,14 @@ public:
         Rect uv;
     };
 
+    /// Which blocks of a picture's cell hold anything, a block for each texel of the smallest level, from the top left:
+    /// no filtering of any level reaches a blank block's middle from the nearest one that is not blank. Empty until the
+    /// picture has been drawn.
+    struct Coverage {
+        glm::ivec2 size{0};
+        std::vector<char> blocks;
+    };
+
     /// Reads the sizes of everything under `assets/pictures` on first use.
     static Atlas& Instance();
     Atlas();
@@ -41,6 +49,9 @@ public:
     float scale() const { return scale_; }
     glm::ivec2 size() const { return size_; }
     const Cell& cell(int index) const { return cells_[index]; }
+    const Coverage& coverage(int index) const { return coverage_[index]; }
+    /// From the smallest level of the picture as drawn for this layout.
+    void SetCoverage(int index, const Bitmap& smallest);
 
 private:
     void Add(std::shared_ptr<TextureData> picture);
@@ -49,6 +60,7 @@ private:
     std::map<std::string, Texture, std::less<>> byPath_;
     std::vector<Texture> pictures_;
     std::vector<Cell> cells_;
+    std::vector<Coverage> coverage_;
     float scale_ = 1;
     glm::ivec2 size_;
 };

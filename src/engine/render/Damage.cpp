@@ -1,0 +1,326 @@
+#include "engine/render/Damage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "engine/render/pictures/Atlas.h"
+
+namespace engine {
+namespace {
+
+/// Nearer than this, a corner of a perspective camera's may lie anywhere on the screen.
+constexpr float kNearest = 1e-4f;
+/// Beyond this share of the window it is cheaper to draw it all than to mark out what to draw.
+constexpr float kMostMended = 0.5f;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+    hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    hash *= 0xff51afd7ed558ccdULL;
+    return hash ^ (hash >> 32);
+}
+
+std::uint64_t MixBytes(std::uint64_t hash, const void* bytes, std::size_t size) {
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    for (; size >= 8; size -= 8, at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        hash = Mix(hash, word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, at, size);
+    return Mix(hash, tail ^ size);
+}
+
+}  // namespace
+
+void Damage::Hash(const Batcher& batcher) {
+    const auto corners = batcher.corners();
+    const auto indices = batcher.indices();
+    const auto items = batcher.items();
+    const auto batches = batcher.batches();
+    hashes_.resize(items.size());
+    now_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Batcher::Item& item = items[i];
+        const Batcher::Batch& batch = batches[item.batch];
+        std::uint64_t hash = Mix(item.cornerCount, item.indexCount);
+        hash = Mix(hash, batch.picture ? reinterpret_cast<std::uintptr_t>(batch.picture->data().get()) + 1 : 0);
+        hash = Mix(hash, (batch.glyphs ? static_cast<std::uint64_t>(batch.glyphs->id()) + 1 : 0) * 2 + batch.repeats);
+        // What a page holds where a glyph was blank may be written later.
+        if (batch.glyphs) hash = Mix(hash, batch.glyphs->revision());
+        hash = MixBytes(hash, &corners[item.firstCorner], item.cornerCount * sizeof(Batcher::Corner));
+        for (std::uint32_t k = 0; k < item.indexCount; ++k)
+            hash = Mix(hash, indices[item.firstIndex + k] - item.firstCorner);
+        hashes_[i] = hash;
+        now_[i] = {hash, static_cast<std::uint32_t>(i)};
+    }
+    std::ranges::sort(now_);
+}
+
+void Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+                  const Batcher::Item& item) {
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    const auto markAll = [&] { std::ranges::fill(marked_, char{1}); };
+    for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const Vector3& at = corners[indices[item.firstIndex + k + corner]].position;
+            if (at.z < kNearest) return markAll();
+            const Vector2 point = Vector2(at) / at.z * scale;
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        // A pixel is drawn when its centre lies inside; one more on each side leaves room for rounding.
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0));
+        const glm::ivec2 last = glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) marked_[static_cast<std::size_t>(y) * tiles_.x + x] = 1;
+        }
+    }
+}
+
+void Damage::Gather() {
+    rects_.clear();
+    for (int y = 0; y < tiles_.y; ++y) {
+        for (int x = 0; x < tiles_.x;) {
+            if (!marked_[static_cast<std::size_t>(y) * tiles_.x + x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < tiles_.x && marked_[static_cast<std::size_t>(y) * tiles_.x + x]) ++x;
+            const glm::ivec2 min{start * kTile, y * kTile};
+            const Box box{min, glm::min(glm::ivec2{x * kTile, (y + 1) * kTile}, frame_.viewport) - min};
+            // Joined to the one below it where they span the same columns.
+            const auto below = std::ranges::find_if(rects_, [&](const Box& other) {
+                return other.min.x == box.min.x && other.size.x == box.size.x &&
+                       other.min.y + other.size.y == box.min.y;
+            });
+            if (below != rects_.end()) {
+                below->size.y += box.size.y;
+            } else {
+                rects_.push_back(box);
+            }
+        }
+    }
+}
+
+void Damage::Sum() {
+    const int columns = tiles_.x + 1;
+    sums_.assign(static_cast<std::size_t>(columns) * (tiles_.y + 1), 0);
+    for (int y = 0; y < tiles_.y; ++y) {
+        for (int x = 0; x < tiles_.x; ++x) {
+            const auto at = [&](int column, int row) { return static_cast<std::size_t>(row) * columns + column; };
+            sums_[at(x + 1, y + 1)] = marked_[static_cast<std::size_t>(y) * tiles_.x + x] + sums_[at(x, y + 1)] +
+                                      sums_[at(x + 1, y)] - sums_[at(x, y)];
+        }
+    }
+}
+
+Damage::Tiles Damage::TilesOf(std::span<const Batcher::Corner> corners) const {
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Batcher::Corner& corner : corners) {
+        if (corner.position.z < kNearest) return {{0, 0}, tiles_ - 1};
+        const Vector2 point = Vector2(corner.position) / corner.position.z * scale;
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0)),
+            glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1)};
+}
+
+int Damage::MarkedIn(const Tiles& tiles) const {
+    if (tiles.first.x > tiles.last.x || tiles.first.y > tiles.last.y) return 0;
+    const int columns = tiles_.x + 1;
+    const auto sum = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * columns + x]; };
+    return sum(tiles.last.x + 1, tiles.last.y + 1) - sum(tiles.first.x, tiles.last.y + 1) -
+           sum(tiles.last.x + 1, tiles.first.y) + sum(tiles.first.x, tiles.first.y);
+}
+
+void Damage::Spread(const Batcher& batcher) {
+    const auto corners = batcher.corners();
+    for (bool spread = true; spread;) {
+        spread = false;
+        Sum();
+        for (const Batcher::Item& item : batcher.items()) {
+            if (item.kind != Batcher::Kind::Glyph) continue;
+            const Tiles tiles = TilesOf(corners.subspan(item.firstCorner, item.cornerCount));
+            const int marked = MarkedIn(tiles);
+            if (marked == 0 || marked == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1))
+                continue;
+            for (int y = tiles.first.y; y <= tiles.last.y; ++y) {
+                std::fill_n(marked_.begin() + static_cast<std::ptrdiff_t>(y) * tiles_.x + tiles.first.x,
+                            tiles.last.x - tiles.first.x + 1, char{1});
+            }
+            spread = true;
+        }
+    }
+}
+
+void Damage::Pick(const Batcher& batcher, bool all) {
+    indices_.clear();
+    runs_.clear();
+    cut_.clear();
+    const auto corners = batcher.corners();
+    const auto source = batcher.indices();
+    corners_ = all ? corners : std::span<const Batcher::Corner>(cut_);
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    if (!all) {
+        // First the tiles are filled with the background, opaque: as a clear would, but with no other shader.
+        const Atlas& atlas = Atlas::Instance();
+        const Vector2 white = atlas.cell(atlas.white().data()->index).uv.center();
+        Color32 background = frame_.background;
+        background.a = 255;
+        for (const Box& box : rects_) {
+            const Vector2 low = Vector2(box.min) / scale, high = Vector2(box.min + box.size) / scale;
+            const auto first = static_cast<std::uint32_t>(cut_.size());
+            for (const Vector2& corner : {low, Vector2{high.x, low.y}, high, Vector2{low.x, high.y}})
+                cut_.push_back({.position = {corner, 1}, .uv = {white, 0}, .effect = {}, .color = background});
+            indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        if (!indices_.empty())
+            runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Plain});
+    }
+    std::array<Batcher::Corner, 16> polygon;
+    for (const Batcher::Item& item : batcher.items()) {
+        if (item.indexCount == 0) continue;
+        const auto at = static_cast<std::uint32_t>(indices_.size());
+        if (all) {
+            indices_.insert(indices_.end(), source.begin() + item.firstIndex,
+                            source.begin() + item.firstIndex + item.indexCount);
+        } else {
+            // Each triangle is cut to each block to mend that it may touch.
+            for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
+                const Batcher::Corner* triangle[3];
+                Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+                bool anywhere = false;
+                for (int corner = 0; corner < 3; ++corner) {
+                    triangle[corner] = &corners[source[item.firstIndex + k + corner]];
+                    const Vector3& position = triangle[corner]->position;
+                    anywhere = anywhere || position.z < kNearest;
+                    const Vector2 point = Vector2(position) / std::max(position.z, kNearest) * scale;
+                    low = glm::min(low, point);
+                    high = glm::max(high, point);
+                }
+                // Whole, where all it may touch is drawn anew.
+                const Batcher::Corner corners3[] = {*triangle[0], *triangle[1], *triangle[2]};
+                const Tiles tiles = TilesOf(corners3);
+                if (anywhere
+                        ? std::ranges::count(marked_, 1) == std::ssize(marked_)
+                        : MarkedIn(tiles) == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1)) {
+                    const auto first = static_cast<std::uint32_t>(cut_.size());
+                    cut_.insert(cut_.end(), std::begin(corners3), std::end(corners3));
+                    indices_.insert(indices_.end(), {first, first + 1, first + 2});
+                    continue;
+                }
+                for (const Box& box : rects_) {
+                    const Vector2 min = box.min, max = box.min + box.size;
+                    if (!anywhere && (high.x < min.x || max.x < low.x || high.y < min.y || max.y < low.y)) continue;
+                    const std::uint32_t count = Batcher::Cut(*triangle[0], *triangle[1], *triangle[2],
+                                                             Rect{min / scale, (max - min) / scale}, polygon);
+                    const auto first = static_cast<std::uint32_t>(cut_.size());
+                    cut_.insert(cut_.end(), polygon.begin(), polygon.begin() + count);
+                    for (std::uint32_t i = 2; i < count; ++i)
+                        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+                }
+            }
+            // The cut corners may have moved in memory.
+            corners_ = cut_;
+        }
+        const auto count = static_cast<std::uint32_t>(indices_.size()) - at;
+        if (count == 0) continue;
+        // The clear joins the first of the atlas's pictures, which cost no more for it.
+        const bool joins = runs_.size() == 1 && !all && runs_.back().kind == Batcher::Kind::Plain &&
+                           item.kind == Batcher::Kind::Picture;
+        if (!runs_.empty() && runs_.back().batch == item.batch && (runs_.back().kind == item.kind || joins)) {
+            runs_.back().indexCount += count;
+            runs_.back().kind = Batcher::Together(runs_.back().kind, item.kind);
+        } else {
+            runs_.push_back({at, count, item.batch, item.kind});
+        }
+    }
+    Join();
+}
+
+void Damage::Join() {
+    while (runs_.size() > kMostRuns) {
+        std::size_t cheapest = runs_.size();
+        for (std::size_t i = 0; i + 1 < runs_.size(); ++i) {
+            if (runs_[i].batch != runs_[i + 1].batch) continue;
+            const auto cost = [&](std::size_t at) { return runs_[at].indexCount + runs_[at + 1].indexCount; };
+            if (cheapest == runs_.size() || cost(i) < cost(cheapest)) cheapest = i;
+        }
+        if (cheapest == runs_.size()) return;
+        Run& joined = runs_[cheapest];
+        joined.indexCount += runs_[cheapest + 1].indexCount;
+        joined.kind = Batcher::Together(joined.kind, runs_[cheapest + 1].kind);
+        runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(cheapest) + 1);
+    }
+}
+
+float Damage::share() const {
+    float covered = 0;
+    for (const Box& box : rects_) covered += static_cast<float>(box.size.x) * static_cast<float>(box.size.y);
+    return covered / std::max(1.0f, static_cast<float>(frame_.viewport.x) * static_cast<float>(frame_.viewport.y));
+}
+
+Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
+    Hash(batcher);
+    const auto corners = batcher.corners();
+    const auto indices = batcher.indices();
+    const auto items = batcher.items();
+
+    Plan plan = Plan::Whole;
+    if (known_ && frame == frame_) {
+        tiles_ = (frame.viewport + kTile - 1) / kTile;
+        marked_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
+        matched_.assign(lastItems_.size(), 0);
+        // Matched in order: one that kept its look but not its place among the others counts as changed.
+        std::int64_t lastMatch = -1;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto found =
+                std::ranges::lower_bound(last_, Known{hashes_[i], static_cast<std::uint32_t>(lastMatch + 1)});
+            if (lastMatch + 1 < static_cast<std::int64_t>(lastItems_.size()) && found != last_.end() &&
+                found->hash == hashes_[i]) {
+                lastMatch = found->index;
+                matched_[found->index] = 1;
+            } else {
+                Mark(corners, indices, items[i]);
+            }
+        }
+        for (std::size_t i = 0; i < lastItems_.size(); ++i) {
+            if (!matched_[i]) Mark(lastCorners_, lastIndices_, lastItems_[i]);
+        }
+        Spread(batcher);
+        Gather();
+        plan = rects_.empty()                                       ? Plan::Keep
+               : share() > kMostMended || batcher.batches().empty() ? Plan::Whole
+                                                                    : Plan::Mend;
+    }
+    if (plan == Plan::Whole) rects_.clear();
+    if (plan != Plan::Keep) {
+        tiles_ = (frame.viewport + kTile - 1) / kTile;
+        frame_ = frame;
+        Pick(batcher, plan == Plan::Whole);
+    }
+
+    known_ = true;
+    frame_ = frame;
+    std::swap(last_, now_);
+    lastCorners_.assign(corners.begin(), corners.end());
+    lastIndices_.assign(indices.begin(), indices.end());
+    lastItems_.assign(items.begin(), items.end());
+    lastTextures_.clear();
+    for (const Batcher::Batch& batch : batcher.batches()) {
+        if (batch.picture && *batch.picture) lastTextures_.push_back(*batch.picture);
+    }
+    return plan;
+}
+
+void Damage::Forget() {
+    known_ = false;
+}
+
+}  // namespace engine

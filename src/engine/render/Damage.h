@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Finds where a frame differs from the last one, so that the painter, drawing into a framebuffer that keeps the last
+/// picture, draws anew only there: what does not change is shaded once, not every frame. It needs no graphics context.
+///
+/// The window is cut into square tiles. An item that has changed, to the bit, or has come or gone, or moved in the
+/// order among the others, marks the tiles that its triangles touch, in this frame or the last. Any pixel outside
+/// them is covered by the same items, the same way and in the same order as before, so it is as it was. The marked
+/// tiles are cleared, and every triangle that touches them is drawn, cut to them.
+class Damage {
+public:
+    /// The side of a tile, in window pixels.
+    static constexpr int kTile = 8;
+
+    /// What the whole picture depends on beside its items.
+    struct Frame {
+        glm::ivec2 viewport{0};
+        Vector2 screen{0};
+        Color32 background;
+        /// Changes whenever the atlas is laid out anew.
+        int pictures = 0;
+        bool operator==(const Frame&) const = default;
+    };
+
+    enum class Plan {
+        /// Nothing kept is of use: draw it all.
+        Whole,
+        /// Clear `rects()`, and draw what lies within them.
+        Mend,
+        /// What the framebuffer keeps is this frame's picture.
+        Keep,
+    };
+
+    /// A block of window pixels, from the viewport's lower left.
+    struct Box {
+        glm::ivec2 min{0}, size{0};
+        bool operator==(const Box&) const = default;
+    };
+
+    /// Consecutive indices in `indices()`, all of one of the batcher's batches, and what their pixels compute.
+    struct Run {
+        std::uint32_t firstIndex = 0, indexCount = 0, batch = 0;
+        Batcher::Kind kind = Batcher::Kind::Mixed;
+    };
+    /// Runs of one kind are joined into runs of mixed kinds where there would be more than this, so that a frame takes
+    /// no more draw calls than its batches, or this many.
+    static constexpr std::size_t kMostRuns = 18;
+
+    /// Compares the frame with the last one. It allocates only while a frame is larger than any before it.
+    Plan Compare(const Batcher& batcher, const Frame& frame);
+    /// Forgets the last frame, as when the framebuffer has lost what it kept.
+    void Forget();
+
+    /// Covers the tiles to draw anew, row by row.
+    std::span<const Box> rects() const { return rects_; }
+    /// The share of the viewport that they cover.
+    float share() const;
+    /// Unless nothing has changed: the triangles to draw, while mending cut to the tiles to draw anew.
+    std::span<const Batcher::Corner> corners() const { return corners_; }
+    std::span<const std::uint32_t> indices() const { return indices_; }
+    std::span<const Run> runs() const { return runs_; }
+
+private:
+    struct Known {
+        std::uint64_t hash;
+        std::uint32_t index;
+        auto operator<=>(const Known&) const = default;
+    };
+
+    void Hash(const Batcher& batcher);
+    /// Marks the tiles that an item's triangles touch.
+    void Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+              const Batcher::Item& item);
+    void Gather();
+    /// A text touched in part is drawn anew whole: cut, the slopes of its edges would shift.
+    void Spread(const Batcher& batcher);
+    struct Tiles {
+        glm::ivec2 first, last;
+    };
+    /// Those that corners may touch.
+    Tiles TilesOf(std::span<const Batcher::Corner> corners) const;
+    /// Sums the marks, for `MarkedIn`.
+    void Sum();
+    int MarkedIn(const Tiles& tiles) const;
+    /// Takes all items, or cuts them to the tiles to mend.
+    void Pick(const Batcher& batcher, bool all);
+    /// Joins the cheapest neighbours until there are few enough runs.
+    void Join();
+
+    bool known_ = false;
+    Frame frame_;
+    glm::ivec2 tiles_{0};
+    std::vector<char> marked_;
+    std::vector<Box> rects_;
+    /// Marked tiles below and to the left of each tile corner.
+    std::vector<int> sums_;
+    std::span<const Batcher::Corner> corners_;
+    std::vector<Batcher::Corner> cut_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Run> runs_;
+
+    std::vector<std::uint64_t> hashes_;
+    std::vector<char> matched_;
+    /// The last frame's items, sorted by hash, and what they were made of.
+    std::vector<Known> last_, now_;
+    std::vector<Batcher::Corner> lastCorners_;
+    std::vector<std::uint32_t> lastIndices_;
+    std::vector<Batcher::Item> lastItems_;
+    /// Held so that no other texture can take their place in memory while they are compared with.
+    std::vector<Texture> lastTextures_;
+};
+
+}  // namespace engine
