@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -276,6 +277,33 @@ TEST_F(Painting, TheOverlayIsClippedAndNewGlyphsReachTheScreen) {
         Expect(outside.x, outside.y, kBlue);
 
     page.Write(0, 1, 8, 1, slope);
+    expectGlyphAt(450);
+}
+
+TEST_F(Painting, GlyphsWrittenFarDownAPageReachTheScreenAndThoseAboveStay) {
+    // The page's texture holds only the rows in use: writing lower down must make it grow and keep the rows above.
+    static GlyphPage page(8, 1024);
+    const std::uint8_t slope[] = {0, 36, 73, 109, 146, 182, 219, 255};
+    static constexpr std::array kRows{0, 700};
+    page.Write(0, kRows[0], 8, 1, slope);
+    Drawing::SetOverlay([](Batcher& batcher) {
+        Mesh mesh;
+        for (int band = 0; band < 2; ++band)
+            mesh.AddRect({{0, 300 + 100.0f * band}, {800, 100}}, {{0, kRows[band] + 0.5f}, {8, 0}});
+        batcher.AddGlyphs(mesh, {}, page, {.outlineWidth = 0.25f, .outlineColor = kBlack});
+    });
+    const auto expectGlyphAt = [&](int y) {
+        Expect(150, y, kBlue);
+        Expect(300, y, kDark);
+        Expect(500, y, kLight);
+    };
+    shot = Screenshot::Take();
+    expectGlyphAt(350);
+    Expect(500, 450, kBlue);
+
+    page.Write(0, kRows[1], 8, 1, slope);
+    shot = Screenshot::Take();
+    expectGlyphAt(350);
     expectGlyphAt(450);
 }
 

@@ -9,6 +9,8 @@ namespace {
 constexpr std::size_t kAheadTexelsPerFrame = 256 * 1024;
 /// Bounds the atlas's memory on very large displays.
 constexpr int kMaxSheetSide = 8192;
+/// A glyph page's texture grows by this many rows.
+constexpr int kGlyphRowsStep = 128;
 
 }  // namespace
 
@@ -85,19 +87,24 @@ void TextureStore::BindPicture(const Texture& own, bool repeats) {
 }
 
 void TextureStore::BindGlyphs(GlyphPage& page) {
-    std::optional<GpuTexture>& texture = glyphPages_[page.id()];
-    const glm::ivec2 size{page.width(), page.height()};
+    GlyphTexture& held = glyphPages_[page.id()];
     GlyphPage::Rows rows = page.TakeChanges();
-    if (!texture) {
-        texture.emplace(GpuTexture::Format::OneChannel, size, 1);
+    // Only the rows in use, and a blank one below them that filtering and the clamp at the edge read, take room on
+    // the card: a page is mostly blank, and a driver may hold a texture whole in memory from the start. Glyphs are
+    // sampled by texel, so a texture that grows keeps them where they were.
+    const int height =
+        std::min(page.height(), (page.usedHeight() + 1 + kGlyphRowsStep - 1) / kGlyphRowsStep * kGlyphRowsStep);
+    if (!held.texture || held.height < height) {
+        held.texture.emplace(GpuTexture::Format::OneChannel, glm::ivec2(page.width(), height), 1);
+        held.height = height;
         rows = {0, page.usedHeight()};
     }
-    texture->Bind();
+    held.texture->Bind();
     if (rows.first == rows.last) return;
     // A new texture holds anything, and filtering reads one row beyond a glyph.
-    rows = {std::max(rows.first - 1, 0), std::min(rows.last + 1, size.y)};
-    texture->Write(0, {0, rows.first}, {size.x, rows.last - rows.first},
-                   &page.texels()[static_cast<std::size_t>(rows.first) * size.x]);
+    rows = {std::max(rows.first - 1, 0), std::min(rows.last + 1, held.height)};
+    held.texture->Write(0, {0, rows.first}, {page.width(), rows.last - rows.first},
+                        &page.texels()[static_cast<std::size_t>(rows.first) * page.width()]);
 }
 
 }  // namespace engine

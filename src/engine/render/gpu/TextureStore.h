@@ -46,7 +46,13 @@ private:
     std::optional<Rasterizer> rasterizer_;
     std::vector<bool> stored_;
     std::map<std::weak_ptr<TextureData>, GpuTexture, std::owner_less<>> own_;
-    std::map<int, std::optional<GpuTexture>> glyphPages_;
+    struct GlyphTexture {
+        std::optional<GpuTexture> texture;
+        /// Its rows, from the page's top.
+        int height = 0;
+    };
+
+    std::map<int, GlyphTexture> glyphPages_;
 };
 
 }  // namespace engine

@@ -23,8 +23,9 @@ public:
     };
 
     /// Work ahead of use pauses while finished pictures of more than this many texels wait to be taken, which bounds
-    /// their memory. A hurried picture is made in any case.
-    static constexpr std::size_t kWaitingTexels = 1 << 20;
+    /// their memory. A hurried picture is made in any case. About what a frame takes in: more would only wait longer,
+    /// and it would raise the memory's peak while the atlas is filled.
+    static constexpr std::size_t kWaitingTexels = 1 << 18;
 
     explicit Rasterizer(const Atlas& atlas, std::size_t waitingTexels = kWaitingTexels);
     ~Rasterizer();
