@@ -8,7 +8,10 @@ the machine weighs on both alike. The whole process counts, the rasteriser's thr
 It opens real windows, so it needs an X display with a window manager, and xdotool; `tools/setup.sh measuring`
 adds the window manager to what the tests need. With no desktop, a display of its own will do:
     xvfb-run -a -s '-screen 0 1920x1080x24' sh -c 'openbox & sleep 1; tools/measure.py'
-`--picture-only` measures the picture's cost alone. Other arguments are handed to the game, such as `--size 1080x2400`.
+`--picture-only` measures the picture's cost alone. `--screen NAME` measures it at rest on another screen, reached as
+a player reaches it, beside the bare window: `settings` (the settings popup over the board), `cashout` (the cash-out
+page), `redbag` (the red bag that the gift's ad brings) or `offer` (the coin orb's offer, which opens when a coin orb,
+due after ten seconds and three drops, has fallen). Other arguments are handed to the game, such as `--size 1080x2400`.
 Without one the window takes most of the display's height, and its width decides how sharp, and how large, the atlas
 is: on a screen of 2600x2600 the window is 1346 pixels wide and takes a 1.25 atlas. The figures of single frames come from build/release/bench.
 """
@@ -98,6 +101,53 @@ def game_shares():
         return resting, share_of_a_core(process, SHARE_SECONDS, drop), size
 
 
+def tap(window, x, y, then=0.0):
+    xdotool(f"mousemove --window {window} {round(x)} {round(y)} mousedown 1 sleep 0.2 mouseup 1")
+    time.sleep(then)
+
+
+def gift_place(width, height):
+    """The gift on the bar below the board. The bar sits lower in a tall window than the width alone would say: these
+    are its places at 9:16 and 9:20, and between them it goes in step with the window's shape."""
+    tall = min(max((height / width - 16 / 9) / (20 / 9 - 16 / 9), 0.0), 1.0)
+    return width * 0.907, width * (1.667 + tall * (1.962 - 1.667))
+
+
+def open_screen(name, window, width, height):
+    """Reaches the named screen from the board, as a player does; the places are those of the layout, which scales
+    with the window's width from its top."""
+    if name == "settings":
+        tap(window, width * 0.926, width * 0.061)
+    elif name == "cashout":
+        tap(window, width * 0.407, width * 0.061)
+    elif name == "redbag":
+        # The gift plays a stand-in ad; closed once it has run, it leaves the red bag.
+        tap(window, *gift_place(width, height), then=6)
+        tap(window, width * 0.898, width * 0.096)
+    elif name == "offer":
+        # Drops high on the board, so that none of them lands on the offer's button once it is up.
+        until, drop = time.monotonic() + 17, 0
+        while time.monotonic() < until:
+            tap(window, width * (2 + drop % 5 * 3) // 20, height * 0.35, then=DROP_SECONDS - 0.2)
+            drop += 1
+    else:
+        sys.exit(f"no screen called {name}: settings, cashout, redbag or offer")
+    time.sleep(3)
+
+
+def screen_share(name):
+    """At rest on the named screen; and the window's size."""
+    with running() as game:
+        process = pathlib.Path(f"/proc/{game.pid}")
+        time.sleep(SETTLE_SECONDS)
+        window = xdotool(f"search --onlyvisible --pid {game.pid}")
+        size = re.search(r"Geometry: (\d+x\d+)", xdotool(f"getwindowgeometry {window}"))[1]
+        width, height = (int(side) for side in size.split("x"))
+        tap(window, width * 2 // 5, height // 2, then=3)
+        open_screen(name, window, width, height)
+        return share_of_a_core(process, SHARE_SECONDS), size
+
+
 def bare_share(size):
     with subprocess.Popen([BARE, "--size", size]) as bare:
         try:
@@ -121,7 +171,25 @@ def picture_cost():
     print(f"rest / bare: {rest / bare:.2f}; play / bare: {play / bare:.2f} (medians of {TURNS} turns)")
 
 
+def screen_cost(name):
+    rests, bares = [], []
+    for _ in range(TURNS):
+        resting, size = screen_share(name)
+        rests.append(resting)
+        bares.append(bare_share(size))
+    rest, bare = (statistics.median(shares) for shares in (rests, bares))
+    print(f"window {size}")
+    print(f"at rest on {name}: {rest:.0%} of a core; the bare redraw: {bare:.0%}")
+    print(f"rest / bare: {rest / bare:.2f} (medians of {TURNS} turns)")
+
+
 def main():
+    if "--screen" in sys.argv:
+        at = sys.argv.index("--screen")
+        name = sys.argv[at + 1]
+        del sys.argv[at : at + 2]
+        screen_cost(name)
+        return
     if "--picture-only" in sys.argv:
         sys.argv.remove("--picture-only")
         picture_cost()
