@@ -78,8 +78,9 @@ def share_of_a_core(process, seconds, meanwhile=None):
     return (processor_seconds(process) - before) / (time.monotonic() - start)
 
 
-def game_shares():
-    """At rest on the board, then in play; and the window's size."""
+@contextlib.contextmanager
+def on_the_board():
+    """The game, settled on its board after a first orb: its process, its window, and the window's size."""
     with running() as game:
         process = pathlib.Path(f"/proc/{game.pid}")
         time.sleep(SETTLE_SECONDS)
@@ -87,7 +88,13 @@ def game_shares():
         size = re.search(r"Geometry: (\d+x\d+)", xdotool(f"getwindowgeometry {window}"))[1]
         width, height = (int(side) for side in size.split("x"))
         # A first orb, so that the board is the game's and not the one the tutorial shows.
-        xdotool(f"mousemove --window {window} {width * 2 // 5} {height // 2} mousedown 1 sleep 0.2 mouseup 1 sleep 3")
+        tap(window, width * 2 // 5, height // 2, then=3)
+        yield process, window, width, height, size
+
+
+def game_shares():
+    """At rest on the board, then in play; and the window's size."""
+    with on_the_board() as (process, window, width, height, size):
         resting = share_of_a_core(process, SHARE_SECONDS)
 
         def drop(until):
@@ -137,13 +144,7 @@ def open_screen(name, window, width, height):
 
 def screen_share(name):
     """At rest on the named screen; and the window's size."""
-    with running() as game:
-        process = pathlib.Path(f"/proc/{game.pid}")
-        time.sleep(SETTLE_SECONDS)
-        window = xdotool(f"search --onlyvisible --pid {game.pid}")
-        size = re.search(r"Geometry: (\d+x\d+)", xdotool(f"getwindowgeometry {window}"))[1]
-        width, height = (int(side) for side in size.split("x"))
-        tap(window, width * 2 // 5, height // 2, then=3)
+    with on_the_board() as (process, window, width, height, size):
         open_screen(name, window, width, height)
         return share_of_a_core(process, SHARE_SECONDS), size
 
