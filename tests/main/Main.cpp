@@ -28,6 +28,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -246,27 +247,17 @@ std::string After(std::string_view text, std::string_view before, char end) {
     return std::string(text.substr(from, text.find(end, from) - from));
 }
 
-/// Where the bracket that opens at `open` closes, past the strings in between.
-std::size_t Closing(std::string_view text, std::size_t open) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            ++depth;
-        } else if ((c == ']' || c == '}') && --depth == 0) {
-            return i;
-        }
+using Json = nlohmann::ordered_json;
+
+/// The first test of the first suite of a JSON report; nothing if it has none.
+const Json* TheOneTest(const Json& report) {
+    if (!report.is_object() || !report.contains("testsuites")) return nullptr;
+    const Json& suites = report.at("testsuites");
+    if (!suites.is_array() || suites.empty() || !suites.front().is_object() || !suites.front().contains("testsuite")) {
+        return nullptr;
     }
-    return std::string_view::npos;
+    const Json& tests = suites.front().at("testsuite");
+    return tests.is_array() && !tests.empty() && tests.front().is_object() ? &tests.front() : nullptr;
 }
 
 /// The one test of a child's report; nothing if the report is missing or names no test.
@@ -286,21 +277,14 @@ std::optional<Statement> Read(const fs::path& file, Form form) {
         statement.skipped = After(tag, " result=\"", '"') == "skipped";
         statement.failed = statement.entry.find("<failure ") != std::string::npos;
     } else {
-        constexpr std::string_view kTests = "\"testsuite\": ";
-        const auto open = text.find(kTests);
-        if (open == std::string::npos) return std::nullopt;
-        const auto bracket = open + kTests.size();
-        const auto close = Closing(text, bracket);
-        if (close == std::string::npos) return std::nullopt;
-        statement.entry = text.substr(bracket + 1, close - bracket - 1);
-        if (statement.entry.starts_with('\n')) statement.entry.erase(0, 1);
-        statement.entry.erase(statement.entry.find_last_not_of(" \n") + 1);
-        if (statement.entry.empty()) return std::nullopt;
-        statement.name =
-            After(statement.entry, "\"classname\": \"", '"') + "." + After(statement.entry, "\"name\": \"", '"');
-        statement.ran = After(statement.entry, "\"status\": \"", '"') == "RUN";
-        statement.skipped = After(statement.entry, "\"result\": \"", '"') == "SKIPPED";
-        statement.failed = statement.entry.find("\"failures\": [") != std::string::npos;
+        const Json report = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+        const Json* test = TheOneTest(report);
+        if (!test) return std::nullopt;
+        statement.name = test->value("classname", "") + "." + test->value("name", "");
+        statement.ran = test->value("status", "") == "RUN";
+        statement.skipped = test->value("result", "") == "SKIPPED";
+        statement.failed = test->contains("failures");
+        statement.entry = test->dump();
     }
     return statement;
 }
@@ -352,38 +336,6 @@ std::string XmlText(std::string_view text) {
         }
     }
     return kept + "]]>";
-}
-
-std::string JsonText(std::string_view text) {
-    std::string escaped = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                escaped += "\\\"";
-                break;
-            case '\\':
-                escaped += "\\\\";
-                break;
-            case '\n':
-                escaped += "\\n";
-                break;
-            case '\r':
-                escaped += "\\r";
-                break;
-            case '\t':
-                escaped += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char code[8];
-                    std::snprintf(code, sizeof code, "\\u%04x", c);
-                    escaped += code;
-                } else {
-                    escaped += c;
-                }
-        }
-    }
-    return escaped + "\"";
 }
 
 std::string Seconds(long milliseconds, Form form) {
@@ -438,16 +390,14 @@ std::string Entry(const Outcome& outcome, Form form, std::string_view message) {
             << (skipped ? "" : " type=\"\"") << '>' << XmlText(detail) << "</" << (skipped ? "skipped" : "failure")
             << ">\n    </testcase>\n";
     } else {
-        out << "        {\n          \"name\": " << JsonText(test) << ",\n          \"status\": \"RUN\",\n"
-            << "          \"result\": \"" << (skipped ? "SKIPPED" : "COMPLETED") << "\",\n"
-            << "          \"timestamp\": \"" << Timestamp(outcome.started, form) << "\",\n"
-            << "          \"time\": \"" << Seconds(outcome.milliseconds, form) << "\",\n"
-            << "          \"classname\": " << JsonText(suite);
-        if (!skipped) {
-            out << ",\n          \"failures\": [\n            {\n              \"failure\": " << JsonText(detail)
-                << ",\n              \"type\": \"\"\n            }\n          ]";
-        }
-        out << "\n        }";
+        Json entry{{"name", test},
+                   {"status", "RUN"},
+                   {"result", skipped ? "SKIPPED" : "COMPLETED"},
+                   {"timestamp", Timestamp(outcome.started, form)},
+                   {"time", Seconds(outcome.milliseconds, form)},
+                   {"classname", suite}};
+        if (!skipped) entry["failures"] = Json::array({{{"failure", detail}, {"type", ""}}});
+        out << entry.dump();
     }
     return out.str();
 }
@@ -490,22 +440,28 @@ void WriteReport(const fs::path& file, Form form, const std::vector<Outcome>& ou
         }
         out << "</testsuites>\n";
     } else {
-        out << "{\n  \"tests\": " << outcomes.size() << ",\n  \"failures\": " << failures
-            << ",\n  \"disabled\": 0,\n  \"errors\": 0,\n  \"timestamp\": \"" << Timestamp(started, form)
-            << "\",\n  \"time\": \"" << Seconds(milliseconds, form) << "\",\n  \"name\": \"AllTests\",\n"
-            << "  \"testsuites\": [\n";
+        Json report{{"tests", outcomes.size()},
+                    {"failures", failures},
+                    {"disabled", 0},
+                    {"errors", 0},
+                    {"timestamp", Timestamp(started, form)},
+                    {"time", Seconds(milliseconds, form)},
+                    {"name", "AllTests"},
+                    {"testsuites", Json::array()}};
         for (const auto& suite : suites) {
-            out << (&suite == suites.data() ? "" : ",\n") << "    {\n      \"name\": " << JsonText(suite.name)
-                << ",\n      \"tests\": " << suite.end - suite.first << ",\n      \"failures\": " << suite.failures
-                << ",\n      \"disabled\": 0,\n      \"skipped\": " << suite.skipped
-                << ",\n      \"errors\": 0,\n      \"timestamp\": \"" << Timestamp(outcomes[suite.first].started, form)
-                << "\",\n      \"time\": \"" << Seconds(suite.milliseconds, form) << "\",\n      \"testsuite\": [\n";
-            for (std::size_t i = suite.first; i < suite.end; ++i) {
-                out << (i == suite.first ? "" : ",\n") << outcomes[i].entry;
-            }
-            out << "\n      ]\n    }";
+            Json tests = Json::array();
+            for (std::size_t i = suite.first; i < suite.end; ++i) tests.push_back(Json::parse(outcomes[i].entry));
+            report["testsuites"].push_back({{"name", suite.name},
+                                            {"tests", suite.end - suite.first},
+                                            {"failures", suite.failures},
+                                            {"disabled", 0},
+                                            {"skipped", suite.skipped},
+                                            {"errors", 0},
+                                            {"timestamp", Timestamp(outcomes[suite.first].started, form)},
+                                            {"time", Seconds(suite.milliseconds, form)},
+                                            {"testsuite", std::move(tests)}});
         }
-        out << "\n  ]\n}\n";
+        out << report.dump(2) << '\n';
     }
     out.close();
     if (!out) throw std::runtime_error("could not write the report " + file.string());
