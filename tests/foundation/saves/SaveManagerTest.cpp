@@ -16,6 +16,18 @@ struct Shop {
 
 constexpr const char* kKey = "gameShop+Stock";
 
+/// Loads a saved record that cannot be read into `stock`, which keeps its values, and saves it again, expecting one
+/// line that says where the record was set aside.
+void LoadSettingAside(Shop::Stock& stock) {
+    testing::internal::CaptureStderr();
+    SaveManager::Instance().LoadOrSetAside("game", stock);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, testing::HasSubstr("gameShop+Stock.unreadable"));
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1);
+    EXPECT_EQ(stock.coins, 9);
+    SaveManager::Instance().Save("game", stock);
+}
+
 TEST(SaveManager, StoresARecordUnderItsTypesName) {
     const SaveManager& saves = SaveManager::Instance();
     Shop::Stock stock{.coins = 9};
@@ -49,26 +61,14 @@ TEST(SaveManager, AnUnreadableTextIsAnErrorOrIsSetAside) {
     Preferences::SetText(kKey, R"({"coins":)");
     Shop::Stock stock{.coins = 9};
     EXPECT_THROW(SaveManager::Instance().Load("game", stock), JsonError);
-    testing::internal::CaptureStderr();
-    SaveManager::Instance().LoadOrSetAside("game", stock);
-    const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(told, testing::HasSubstr("gameShop+Stock.unreadable"));
-    EXPECT_EQ(std::ranges::count(told, '\n'), 1);
-    EXPECT_EQ(stock.coins, 9);
-    SaveManager::Instance().Save("game", stock);
+    LoadSettingAside(stock);
     EXPECT_EQ(Preferences::GetText("gameShop+Stock.unreadable"), R"({"coins":)");
 }
 
 TEST(SaveManager, ARecordStoredAsAnotherKindOfValueIsSetAsideBeforeItIsReplaced) {
     Preferences::SetFloat(kKey, 2.5F);
     Shop::Stock stock{.coins = 9};
-    testing::internal::CaptureStderr();
-    SaveManager::Instance().LoadOrSetAside("game", stock);
-    const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(told, testing::HasSubstr("gameShop+Stock.unreadable"));
-    EXPECT_EQ(std::ranges::count(told, '\n'), 1);
-    EXPECT_EQ(stock.coins, 9);
-    SaveManager::Instance().Save("game", stock);
+    LoadSettingAside(stock);
     EXPECT_EQ(Preferences::GetFloat("gameShop+Stock.unreadable"), 2.5F);
 
     testing::internal::CaptureStderr();
