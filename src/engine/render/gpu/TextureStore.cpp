@@ -57,6 +57,7 @@ void TextureStore::MakeSheet(int index) {
     const Atlas& atlas = Atlas::Instance();
     Sheet& sheet = sheets_[index];
     sheet.texture.emplace(GpuTexture::Format::Rgba, atlas.size(index), Atlas::kLevels);
+    ++sheet.made;
     sheet.stored.assign(atlas.pictures().size(), false);
     sheet.idle = 0;
     // Always there: what a frame mends is first filled with it, whether or not anything plain is drawn.
@@ -85,7 +86,9 @@ void TextureStore::Prepare(std::span<const Batcher::SheetPicture> atlasPictures)
         texels += Store(*ready);
     }
     for (std::size_t index = 1; index < sheets_.size(); ++index) {
-        if (sheets_[index].idle > kIdleFrames && sheets_[index].texture) sheets_[index].texture.reset();
+        Sheet& sheet = sheets_[index];
+        // One that was needed again once it had been let go is kept: making it takes a frame or two.
+        if (sheet.idle > kIdleFrames && sheet.texture && sheet.made == 1) sheet.texture.reset();
     }
     std::erase_if(own_, [](const auto& entry) { return entry.first.expired(); });
 }

@@ -16,13 +16,14 @@ namespace engine {
 /// Keeps on the graphics card what frames draw with: the atlas, textures of their own, and glyph pages.
 ///
 /// The atlas's first sheet is made at once. Each other one is made when a frame first draws from it, and let go once
-/// no frame has for a while: a software rasteriser holds a texture's memory whole for as long as it lives.
+/// no frame has for a while, as a software rasteriser holds a texture's memory whole for as long as it lives; but
+/// only once, for one that is needed again is likely to be needed often.
 class TextureStore {
 public:
     /// Whether pictures are made before a frame needs them, so that it need not wait.
     enum class Loading { OnDemand, Ahead };
 
-    /// A sheet that no frame draws from is let go after this many.
+    /// A sheet that no frame draws from is let go after this many frames.
     static constexpr int kIdleFrames = 120;
 
     /// Lays the atlas out anew with `scale` texels a pixel, and starts drawing `first` before all other pictures.
@@ -47,6 +48,8 @@ private:
         std::vector<bool> stored;
         /// Frames since one last drew from it.
         int idle = 0;
+        /// Times made since the atlas was laid out.
+        int made = 0;
     };
 
     /// Lays the atlas out for sheets of at most `maxSide` texels a side, and starts drawing.
