@@ -61,24 +61,29 @@ void TextureStore::MakeSheet(int index) {
     sheet.stored.assign(atlas.pictures().size(), false);
     sheet.idle = 0;
     // Always there: what a frame mends is first filled with it, whether or not anything plain is drawn.
-    const int white = atlas.white().data()->index;
-    rasterizer_->Hurry(white);
-    while (!sheet.stored[white]) Store(rasterizer_->Wait());
+    rasterizer_->Hurry(atlas.white().data()->index);
     // A sheet made later is made for a screen that soon shows more of it.
     if (loading_ == Loading::Ahead && index > 0) rasterizer_->MakeAhead(PicturesOn(index));
 }
 
 void TextureStore::Prepare(std::span<const Batcher::SheetPicture> atlasPictures) {
+    // Every sheet that the frame draws from is there before any picture is taken, for a picture finished while its
+    // sheet is missing is stored only on those that are there.
     if (!sheets_[0].texture) MakeSheet(0);
     for (Sheet& sheet : sheets_) ++sheet.idle;
     for (const auto& [index, on] : atlasPictures) {
-        Sheet& sheet = sheets_[on];
-        if (!sheet.texture) MakeSheet(on);
-        sheet.idle = 0;
-        if (!sheet.stored[index]) rasterizer_->Hurry(index);
+        if (!sheets_[on].texture) MakeSheet(on);
+        sheets_[on].idle = 0;
+    }
+    for (const auto& [index, on] : atlasPictures) {
+        if (!sheets_[on].stored[index]) rasterizer_->Hurry(index);
     }
     for (const auto& [index, on] : atlasPictures) {
         while (!sheets_[on].stored[index]) Store(rasterizer_->Wait());
+    }
+    const int white = Atlas::Instance().white().data()->index;
+    for (const Sheet& sheet : sheets_) {
+        while (sheet.texture && !sheet.stored[white]) Store(rasterizer_->Wait());
     }
     for (std::size_t texels = 0; texels < kAheadTexelsPerFrame;) {
         const auto ready = rasterizer_->Poll();
