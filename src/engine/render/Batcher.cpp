@@ -91,6 +91,13 @@ void Batcher::Clear() {
     batches_.clear();
     items_.clear();
     atlasPictures_.clear();
+    sheet_ = 0;
+}
+
+int Batcher::SheetFor(int index) const {
+    const Atlas& atlas = Atlas::Instance();
+    if (atlas.OnSheet(index, sheet_)) return sheet_;
+    return atlas.HomeSheet(index);
 }
 
 void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& texture, Color tint,
@@ -106,9 +113,11 @@ void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& text
     if (const int index = shown.data()->index; index < 0 || (repeats && shown != atlas.white())) {
         UsePicture(shown, repeats);
     } else {
-        UsePicture({}, false);
-        atlasPictures_.push_back(index);
-        uv = shown == atlas.white() ? Rect{atlas.cell(index).uv.center(), {0, 0}} : atlas.cell(index).uv;
+        sheet_ = SheetFor(index);
+        UsePicture({}, false, sheet_);
+        atlasPictures_.push_back({index, sheet_});
+        const Atlas::Cell& cell = atlas.cell(index, sheet_);
+        uv = shown == atlas.white() ? Rect{cell.uv.center(), {0, 0}} : cell.uv;
     }
 
     const auto first = static_cast<std::uint32_t>(corners_.size());
@@ -184,7 +193,7 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
     const auto first = static_cast<std::uint32_t>(corners_.size());
     const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
     // Blocks are texels of the smallest level, counted from the cell's corner, which lies a margin out.
-    const Vector2 texels = glm::abs(uv.size * Vector2(atlas.size()));
+    const Vector2 texels = glm::abs(uv.size * Vector2(atlas.size(sheet_)));
     const auto toPicture = [&](int block, int axis) {
         return std::clamp((static_cast<float>(block * Atlas::kAlignment) - Atlas::kMargin) / texels[axis], 0.0f, 1.0f);
     };
@@ -277,14 +286,15 @@ void Batcher::StartBatch() {
     batches_.push_back({.firstIndex = static_cast<std::uint32_t>(indices_.size())});
 }
 
-void Batcher::UsePicture(const Texture& own, bool repeats) {
+void Batcher::UsePicture(const Texture& own, bool repeats, int sheet) {
     const auto differs = [&](const Batch& last) {
-        return last.picture && (*last.picture != own || last.repeats != repeats);
+        return last.picture && (*last.picture != own || last.repeats != repeats || (!own && last.sheet != sheet));
     };
     if (batches_.empty() || differs(batches_.back())) StartBatch();
     if (batches_.back().picture) return;
     batches_.back().picture = own;
     batches_.back().repeats = repeats;
+    batches_.back().sheet = sheet;
 }
 
 void Batcher::UseGlyphs(GlyphPage& page) {

@@ -39,7 +39,8 @@ struct View {
 /// allocates only while a frame is larger than any before it.
 ///
 /// All shipped pictures share one atlas, and blending, greying, shine, glyphs and clipping are told per vertex.
-/// A new draw call starts only for a decoded or repeating texture, or another glyph page.
+/// A new draw call starts only for a decoded or repeating texture, another glyph page, or another of the atlas's
+/// sheets.
 class Batcher {
 public:
     /// What the shader reads.
@@ -60,8 +61,15 @@ public:
         std::uint32_t firstIndex = 0, indexCount = 0;
         /// Unset while only glyphs are drawn; empty for the atlas.
         std::optional<Texture> picture;
+        /// The atlas's sheet, for the atlas.
+        int sheet = 0;
         bool repeats = false;
         GlyphPage* glyphs = nullptr;
+    };
+
+    /// An atlas picture as a frame draws it, from one of the sheets that hold it.
+    struct SheetPicture {
+        int index = 0, sheet = 0;
     };
 
     /// What a pixel of an item must compute: plain colour, a picture, or a glyph. The shader may be told for a draw.
@@ -100,12 +108,14 @@ public:
     std::span<const Batch> batches() const { return batches_; }
     /// In the order drawn.
     std::span<const Item> items() const { return items_; }
-    /// The indices of the atlas pictures in use, which must be there before the frame is drawn. One may be named many
-    /// times.
-    std::span<const int> atlasPictures() const { return atlasPictures_; }
+    /// The atlas pictures in use, which must be there before the frame is drawn. One may be named many times.
+    std::span<const SheetPicture> atlasPictures() const { return atlasPictures_; }
 
 private:
-    void UsePicture(const Texture& own, bool repeats);
+    /// The sheet to draw an atlas picture from: the one in use if it holds the picture, so that a window drawn over
+    /// another from a sheet of its own takes one more draw call, not one for each change of sheet.
+    int SheetFor(int index) const;
+    void UsePicture(const Texture& own, bool repeats, int sheet = 0);
     void UseGlyphs(GlyphPage& page);
     void StartBatch();
     /// Draws only the blocks of an atlas picture that hold anything, where it is a plain upright rectangle of one
@@ -132,7 +142,9 @@ private:
         int left, right, top, bottom;
     };
     std::vector<Run> runs_;
-    std::vector<int> atlasPictures_;
+    std::vector<SheetPicture> atlasPictures_;
+    /// The last sheet drawn from, which a plain colour keeps to.
+    int sheet_ = 0;
 };
 
 }  // namespace engine

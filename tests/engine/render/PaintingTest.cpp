@@ -1,4 +1,5 @@
 #include <array>
+#include <fstream>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gpu/TextureStore.h"
 #include "engine/render/pictures/Atlas.h"
 #include "engine/render/pictures/TextureData.h"
 #include "engine/window/Screenshot.h"
@@ -96,6 +98,32 @@ TEST_F(Painting, DecodedAndScrolledTexturesAreUprightAndCostACallEach) {
 
     decoded.sprite = {};
     EXPECT_EQ(Screenshot::Take().drawCalls, 2);
+}
+
+TEST_F(Painting, ASheetIsMadeWhenFirstDrawnFromAndMadeAnewAfterItWasLetGo) {
+    // The flag lies on both sheets, and keeps to the one in use.
+    std::ofstream(Resources::root() / "picture-sheets.txt") << "flag first later\n* later\n";
+    Show(Sprite::Load("flag"), 0);
+    SpriteRenderer& disc = Show(Sprite::Load("disc"), 200);
+    Show(Sprite::Load("flag"), 400);
+    shot = Screenshot::Take();
+    EXPECT_EQ(shot.drawCalls, 2);
+    Expect(0, 199, kRed);
+    Expect(300, 100, kLight);
+    Expect(400, 199, kRed);
+
+    // Nothing draws from the later sheet until it has been let go; then it is made again, with all that it shows.
+    disc.object().SetActive(false);
+    for (int frame = 0; frame <= TextureStore::kIdleFrames; ++frame) shot = Screenshot::Take();
+    Expect(300, 100, kBlue);
+    Expect(400, 199, kRed);
+    disc.object().SetActive(true);
+    Show(Sprite::Load("frame"), 600);
+    shot = Screenshot::Take();
+    Expect(300, 100, kLight);
+    Expect(400, 199, kRed);
+    Expect(605, 100, kRed);
+    Expect(700, 100, kGreen);
 }
 
 TEST_F(Painting, WhatTheFramebufferKeepsIsMendedWhereverWhatItShowsChanges) {

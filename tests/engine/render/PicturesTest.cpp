@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/gpu/Painter.h"
@@ -56,12 +58,50 @@ TEST(Atlas, KeepsTheShippedPicturesApartWithinAnySheet) {
     Atlas& atlas = Atlas::Instance();
     for (const int maxSide : {8192, 2048}) {
         atlas.Arrange(1.5f, maxSide);
-        EXPECT_LE(std::max(atlas.size().x, atlas.size().y), maxSide);
-        const auto area = [&](int index) { return Rect{atlas.cell(index).corner, atlas.cell(index).size}; };
-        for (int a = 0; a < std::ssize(atlas.pictures()); ++a) {
-            ASSERT_TRUE((Rect{{0, 0}, atlas.size()}.Contains(area(a).max())));
-            for (int b = 0; b < a; ++b) ASSERT_FALSE(area(a).Overlaps(area(b)));
+        ASSERT_GT(atlas.sheetCount(), 1);
+        for (int sheet = 0; sheet < atlas.sheetCount(); ++sheet) {
+            EXPECT_LE(std::max(atlas.size(sheet).x, atlas.size(sheet).y), maxSide);
+            const auto area = [&](int index) {
+                return Rect{atlas.cell(index, sheet).corner, atlas.cell(index, sheet).size};
+            };
+            for (int a = 0; a < std::ssize(atlas.pictures()); ++a) {
+                if (!atlas.OnSheet(a, sheet)) continue;
+                ASSERT_TRUE((Rect{{0, 0}, atlas.size(sheet)}.Contains(area(a).max())));
+                for (int b = 0; b < a; ++b) ASSERT_FALSE(atlas.OnSheet(b, sheet) && area(a).Overlaps(area(b)));
+            }
         }
+    }
+}
+
+TEST(Atlas, TheSheetsFileLaysEachPictureOnTheSheetsOfItsMostParticularLine) {
+    test::PictureFolder folder;
+    for (const char* path : {"ui/panel", "ui/icons/gear", "ui/icons/close", "board/floor", "logo"})
+        folder.Add(path, R"(width="40" height="30")");
+    std::ofstream(Resources::root() / "picture-sheets.txt")
+        << "# The board first\nboard/ board\nui/icons/ board windows\nui/icons/close windows\n"
+           "* windows  # all others\nnowhere/ board\nlogo\n";
+    Atlas& atlas = Atlas::Instance();
+    atlas.Arrange(1.25f, 8192);
+    ASSERT_EQ(atlas.sheetCount(), 2);
+    EXPECT_EQ(atlas.sheetNames()[0], "board");
+    const auto sheets = [&](const char* path) {
+        const int index = atlas.byPath().at(path).data()->index;
+        return std::pair(atlas.OnSheet(index, 0), atlas.OnSheet(index, 1));
+    };
+    EXPECT_EQ(sheets("board/floor"), std::pair(true, false));
+    EXPECT_EQ(sheets("ui/icons/gear"), std::pair(true, true));
+    EXPECT_EQ(sheets("ui/icons/close"), std::pair(false, true));
+    EXPECT_EQ(sheets("ui/panel"), std::pair(false, true));
+    // A line without sheets is refused, and the picture goes with all others.
+    EXPECT_EQ(sheets("logo"), std::pair(false, true));
+
+    // The white is in each sheet's corner, and where a plain colour samples it on one sheet it finds it on all.
+    const int white = atlas.white().data()->index;
+    const Vector2 plain = atlas.cell(white).uv.center();
+    for (int sheet = 0; sheet < atlas.sheetCount(); ++sheet) {
+        EXPECT_EQ(atlas.cell(white, sheet).corner, glm::ivec2(0));
+        const Vector2 texel = plain * Vector2(atlas.size(sheet));
+        EXPECT_TRUE((Rect{Vector2(0.5f), Vector2(atlas.cell(white, sheet).size) - 1.0f}.Contains(texel))) << sheet;
     }
 }
 
@@ -100,7 +140,8 @@ TEST(Atlas, ItsPicturesCanBeStartedBeforeThereIsAGraphicsContext) {
     // The window starts them before the graphics driver, which takes long. Asking a missing context how large a
     // texture may be gives nothing, and would shrink the whole atlas.
     const int logo = Atlas::Instance().byPath().at("brand/logo").data()->index;
-    const auto pictures = Painter::StartPictures(1.0f, Painter::Loading::OnDemand, std::array{logo});
+    const auto pictures =
+        Painter::StartPictures(1.0f, Painter::Loading::OnDemand, std::array{Batcher::SheetPicture{logo}});
     EXPECT_EQ(pictures->scale(), 1.0f);
     EXPECT_EQ(Atlas::Instance().scale(), 1.0f);
 }

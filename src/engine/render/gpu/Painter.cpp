@@ -47,7 +47,8 @@ Painter::Buffers::~Buffers() {
 Painter::Painter(Loading loading, std::unique_ptr<TextureStore> pictures)
     : loading_(loading), textures_(std::move(pictures)) {}
 
-std::unique_ptr<TextureStore> Painter::StartPictures(float zoom, Loading loading, std::span<const int> first) {
+std::unique_ptr<TextureStore> Painter::StartPictures(float zoom, Loading loading,
+                                                     std::span<const Batcher::SheetPicture> first) {
     return std::make_unique<TextureStore>(PictureScaleFor(zoom), loading, first);
 }
 
@@ -93,7 +94,7 @@ int Painter::Draw(const Batcher& batcher) {
         glActiveTexture(Program::kGlyphUnit);
         textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);
-        textures_->BindPicture(batch.picture.value_or(Texture()), batch.repeats);
+        textures_->BindPicture(batch.picture.value_or(Texture()), batch.repeats, batch.sheet);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(run.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;

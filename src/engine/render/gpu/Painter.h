@@ -22,7 +22,8 @@ public:
 
     /// Starts drawing the pictures for a virtual screen that is shown `zoom` times its size, `first` before the
     /// others. It needs no graphics context.
-    static std::unique_ptr<TextureStore> StartPictures(float zoom, Loading loading, std::span<const int> first);
+    static std::unique_ptr<TextureStore> StartPictures(float zoom, Loading loading,
+                                                       std::span<const Batcher::SheetPicture> first);
     /// Gets the pictures ready for a virtual screen that is shown `zoom` times its size. `Paint` does so by itself.
     void FitPictures(float zoom);
     /// Tells whether the framebuffer keeps what was drawn into it from one frame to the next, as a window whose

@@ -14,64 +14,111 @@ constexpr int kGlyphRowsStep = 128;
 
 }  // namespace
 
-TextureStore::TextureStore(float scale, Loading loading, std::span<const int> first)
+TextureStore::TextureStore(float scale, Loading loading, std::span<const Batcher::SheetPicture> first)
     : scale_(scale), loading_(loading) {
     Arrange(kMaxSheetSide, first);
 }
 
-void TextureStore::Arrange(int maxSide, std::span<const int> first) {
+void TextureStore::Arrange(int maxSide, std::span<const Batcher::SheetPicture> first) {
     rasterizer_.reset();
     Atlas& atlas = Atlas::Instance();
     atlas.Arrange(scale_, maxSide);
-    stored_.assign(atlas.pictures().size(), false);
+    // The sheets cannot move, and are made where they stay.
+    std::vector<Sheet>(atlas.sheetCount()).swap(sheets_);
+    for (Sheet& sheet : sheets_) sheet.stored.assign(atlas.pictures().size(), false);
     rasterizer_.emplace(atlas);
-    for (const int index : first) rasterizer_->Hurry(index);
-    if (loading_ == Loading::Ahead) rasterizer_->MakeAll();
+    for (const auto& picture : first) rasterizer_->Hurry(picture.index);
+    if (loading_ == Loading::Ahead) rasterizer_->MakeAhead(PicturesOn(0));
 }
 
-void TextureStore::MakeSheet() {
-    GLint maxSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+std::vector<int> TextureStore::PicturesOn(int sheet) {
     const Atlas& atlas = Atlas::Instance();
-    // Few cards are this small; what has been drawn for a larger sheet is of no use.
-    if (std::max(atlas.size().x, atlas.size().y) > maxSide) Arrange(maxSide, {});
-    sheet_.emplace(GpuTexture::Format::Rgba, atlas.size(), Atlas::kLevels);
-    // Always there: what a frame mends is first filled with it, whether or not anything plain is drawn.
-    const int white = atlas.white().data()->index;
-    rasterizer_->Hurry(white);
-    while (!stored_[white]) Store(rasterizer_->Wait());
+    std::vector<int> on;
+    for (int index = 0; index < std::ssize(atlas.pictures()); ++index) {
+        if (atlas.OnSheet(index, sheet)) on.push_back(index);
+    }
+    return on;
 }
 
-void TextureStore::Prepare(std::span<const int> atlasPictures) {
-    if (!sheet_) MakeSheet();
-    for (const int index : atlasPictures) {
-        if (!stored_[index]) rasterizer_->Hurry(index);
+void TextureStore::MakeSheet(int index) {
+    if (!fitted_) {
+        fitted_ = true;
+        GLint maxSide = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+        const Atlas& atlas = Atlas::Instance();
+        // Few cards are this small; what has been drawn for larger sheets is of no use.
+        for (int other = 0; other < atlas.sheetCount(); ++other) {
+            if (std::max(atlas.size(other).x, atlas.size(other).y) > maxSide) {
+                Arrange(maxSide, {});
+                break;
+            }
+        }
     }
-    for (const int index : atlasPictures) {
-        while (!stored_[index]) Store(rasterizer_->Wait());
+    const Atlas& atlas = Atlas::Instance();
+    Sheet& sheet = sheets_[index];
+    sheet.texture.emplace(GpuTexture::Format::Rgba, atlas.size(index), Atlas::kLevels);
+    ++sheet.made;
+    sheet.stored.assign(atlas.pictures().size(), false);
+    sheet.idle = 0;
+    // Always there: what a frame mends is first filled with it, whether or not anything plain is drawn.
+    rasterizer_->Hurry(atlas.white().data()->index);
+    // A sheet made later is made for a screen that soon shows more of it.
+    if (loading_ == Loading::Ahead && index > 0) rasterizer_->MakeAhead(PicturesOn(index));
+}
+
+void TextureStore::Prepare(std::span<const Batcher::SheetPicture> atlasPictures) {
+    // Every sheet that the frame draws from is there before any picture is taken, for a picture finished while its
+    // sheet is missing is stored only on those that are there.
+    if (!sheets_[0].texture) MakeSheet(0);
+    for (Sheet& sheet : sheets_) ++sheet.idle;
+    for (const auto& [index, on] : atlasPictures) {
+        if (!sheets_[on].texture) MakeSheet(on);
+        sheets_[on].idle = 0;
+    }
+    for (const auto& [index, on] : atlasPictures) {
+        if (!sheets_[on].stored[index]) rasterizer_->Hurry(index);
+    }
+    for (const auto& [index, on] : atlasPictures) {
+        while (!sheets_[on].stored[index]) Store(rasterizer_->Wait());
+    }
+    const int white = Atlas::Instance().white().data()->index;
+    for (const Sheet& sheet : sheets_) {
+        while (sheet.texture && !sheet.stored[white]) Store(rasterizer_->Wait());
     }
     for (std::size_t texels = 0; texels < kAheadTexelsPerFrame;) {
         const auto ready = rasterizer_->Poll();
         if (!ready) break;
         texels += Store(*ready);
     }
+    for (std::size_t index = 1; index < sheets_.size(); ++index) {
+        Sheet& sheet = sheets_[index];
+        // One that was needed again once it had been let go is kept: making it takes a frame or two.
+        if (sheet.idle > kIdleFrames && sheet.texture && sheet.made == 1) sheet.texture.reset();
+    }
     std::erase_if(own_, [](const auto& entry) { return entry.first.expired(); });
 }
 
 std::size_t TextureStore::Store(const Rasterizer::Result& picture) {
-    const glm::ivec2 corner = Atlas::Instance().cell(picture.index).corner;
-    for (int level = 0; level < Atlas::kLevels; ++level) {
-        const Bitmap& bitmap = picture.levels[level];
-        sheet_->Write(level, corner >> level, {bitmap.width, bitmap.height}, bitmap.pixels.data());
+    const Atlas& atlas = Atlas::Instance();
+    for (int index = 0; index < std::ssize(sheets_); ++index) {
+        Sheet& sheet = sheets_[index];
+        if (!sheet.texture || sheet.stored[picture.index] || !atlas.OnSheet(picture.index, index)) continue;
+        const glm::ivec2 corner = atlas.cell(picture.index, index).corner;
+        for (int level = 0; level < Atlas::kLevels; ++level) {
+            const Bitmap& bitmap = picture.levels[level];
+            sheet.texture->Write(level, corner >> level, {bitmap.width, bitmap.height}, bitmap.pixels.data());
+        }
+        sheet.stored[picture.index] = true;
     }
-    stored_[picture.index] = true;
     Atlas::Instance().SetCoverage(picture.index, picture.levels.back());
     return picture.levels[0].pixels.size();
 }
 
-void TextureStore::BindPicture(const Texture& own, bool repeats) {
-    if (!sheet_) MakeSheet();
-    if (!own) return sheet_->Bind();
+void TextureStore::BindPicture(const Texture& own, bool repeats, int sheet) {
+    if (!own) {
+        if (!sheets_[sheet].texture) MakeSheet(sheet);
+        return sheets_[sheet].texture->Bind();
+    }
     auto found = own_.find(own.data());
     if (found == own_.end()) {
         Bitmap bitmap = own.data()->Rasterize(Atlas::Instance().scale());

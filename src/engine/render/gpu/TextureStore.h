@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Batcher.h"
 #include "engine/render/GlyphPage.h"
 #include "engine/render/gpu/GpuTexture.h"
 #include "engine/render/pictures/Rasterizer.h"
@@ -13,38 +14,58 @@
 namespace engine {
 
 /// Keeps on the graphics card what frames draw with: the atlas, textures of their own, and glyph pages.
+///
+/// The atlas's first sheet is made at once. Each other one is made when a frame first draws from it, and let go once
+/// no frame has for a while, as a software rasteriser holds a texture's memory whole for as long as it lives; but
+/// only once, for one that is needed again is likely to be needed often.
 class TextureStore {
 public:
     /// Whether pictures are made before a frame needs them, so that it need not wait.
     enum class Loading { OnDemand, Ahead };
 
+    /// A sheet that no frame draws from is let go after this many frames.
+    static constexpr int kIdleFrames = 120;
+
     /// Lays the atlas out anew with `scale` texels a pixel, and starts drawing `first` before all other pictures.
     /// It needs no graphics context, so that drawing can begin while one is made.
-    TextureStore(float scale, Loading loading, std::span<const int> first = {});
+    TextureStore(float scale, Loading loading, std::span<const Batcher::SheetPicture> first = {});
 
     /// The scale that it was made for, which the atlas may lower to fit the graphics card.
     float scale() const { return scale_; }
 
-    /// Waits for the atlas pictures named, takes in a few others that are ready, and drops textures nobody holds.
-    void Prepare(std::span<const int> atlasPictures);
+    /// Waits for the atlas pictures named, on their sheets, takes in a few others that are ready, and drops textures
+    /// and sheets that nobody draws with.
+    void Prepare(std::span<const Batcher::SheetPicture> atlasPictures);
 
-    /// An empty texture stands for the atlas.
-    void BindPicture(const Texture& own, bool repeats);
+    /// An empty texture stands for the atlas's sheet.
+    void BindPicture(const Texture& own, bool repeats, int sheet = 0);
     void BindGlyphs(GlyphPage& page);
 
 private:
-    /// Lays the atlas out for a sheet of at most `maxSide` texels a side, and starts drawing.
-    void Arrange(int maxSide, std::span<const int> first);
-    /// On first use, as it needs the graphics context.
-    void MakeSheet();
-    /// Returns the number of texels of the largest level.
+    struct Sheet {
+        std::optional<GpuTexture> texture;
+        /// By picture.
+        std::vector<bool> stored;
+        /// Frames since one last drew from it.
+        int idle = 0;
+        /// Times made since the atlas was laid out.
+        int made = 0;
+    };
+
+    /// Lays the atlas out for sheets of at most `maxSide` texels a side, and starts drawing.
+    void Arrange(int maxSide, std::span<const Batcher::SheetPicture> first);
+    /// When a frame first draws from it, as it needs the graphics context, and again after it was let go.
+    void MakeSheet(int sheet);
+    static std::vector<int> PicturesOn(int sheet);
+    /// Stores a picture on every sheet that holds it and is there. Returns the number of texels of the largest level.
     std::size_t Store(const Rasterizer::Result& picture);
 
     float scale_;
     Loading loading_;
-    std::optional<GpuTexture> sheet_;
+    std::vector<Sheet> sheets_;
+    /// Whether the sheets have been fitted to what the graphics card allows.
+    bool fitted_ = false;
     std::optional<Rasterizer> rasterizer_;
-    std::vector<bool> stored_;
     std::map<std::weak_ptr<TextureData>, GpuTexture, std::owner_less<>> own_;
     struct GlyphTexture {
         std::optional<GpuTexture> texture;

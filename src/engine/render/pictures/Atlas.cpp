@@ -1,7 +1,11 @@
 #include "engine/render/pictures/Atlas.h"
 
+#include <fstream>
 #include <limits>
 #include <numeric>
+#include <ranges>
+#include <sstream>
+#include <tuple>
 
 #include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
@@ -12,6 +16,8 @@ namespace {
 
 constexpr float kShrinkStep = 0.85f;
 constexpr float kLeastScale = 0.01f;
+/// The widths of a sheet that are tried, against the side of a square of its cells' area.
+constexpr float kNarrowest = 0.8f, kWidest = 1.3f, kWidthStep = 0.025f;
 
 int RoundUp(int texels) {
     return (texels + Atlas::kAlignment - 1) / Atlas::kAlignment * Atlas::kAlignment;
@@ -64,7 +70,59 @@ Atlas::Atlas() {
         Add(std::move(picture));
         byPath_[file.lexically_relative(folder).replace_extension().generic_string()] = pictures_.back();
     }
+    ReadSheets(Resources::root() / "picture-sheets.txt");
     Pack();
+}
+
+void Atlas::ReadSheets(const std::filesystem::path& file) {
+    homes_.assign(pictures_.size(), 1u);
+    std::ifstream stream(file);
+    if (!stream) return;
+    // A path, a folder of them ending in '/', or '*'; each with the bits of its sheets.
+    std::vector<std::pair<std::string, unsigned>> rules;
+    for (std::string line; std::getline(stream, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string path, name;
+        if (!(words >> path)) continue;
+        unsigned sheets = 0;
+        while (words >> name) {
+            auto known = std::ranges::find(sheetNames_, name);
+            if (known == sheetNames_.end()) {
+                if (std::ssize(sheetNames_) == kMostSheets) {
+                    Log::Error("The atlas has room for {} sheets, not for {}", kMostSheets, name);
+                    continue;
+                }
+                known = sheetNames_.insert(sheetNames_.end(), name);
+            }
+            sheets |= 1u << (known - sheetNames_.begin());
+        }
+        const bool names =
+            path == "*" ||
+            (path.ends_with('/')
+                 ? std::ranges::any_of(byPath_, [&](const auto& entry) { return entry.first.starts_with(path); })
+                 : byPath_.contains(path));
+        if (sheets == 0 || !names) {
+            Log::Error("The sheets file's line \"{}\" names no picture or no sheet", line);
+            continue;
+        }
+        rules.emplace_back(path, sheets);
+    }
+    // The most particular line decides: a path, then the longest folder, then '*'.
+    const auto particularity = [](const std::string& rule) {
+        return rule == "*" ? 0 : rule.ends_with('/') ? static_cast<int>(rule.size()) : std::numeric_limits<int>::max();
+    };
+    for (const auto& [path, picture] : byPath_) {
+        int best = -1;
+        for (const auto& [rule, sheets] : rules) {
+            const bool fits = rule == "*" || rule == path || (rule.ends_with('/') && path.starts_with(rule));
+            if (fits && particularity(rule) > best) {
+                best = particularity(rule);
+                homes_[picture.data()->index] = sheets;
+            }
+        }
+    }
+    homes_[white().data()->index] = (1u << sheetCount()) - 1;
 }
 
 void Atlas::Add(std::shared_ptr<TextureData> picture) {
@@ -75,7 +133,11 @@ void Atlas::Add(std::shared_ptr<TextureData> picture) {
 void Atlas::Arrange(float scale, int maxSide) {
     scale_ = scale;
     Pack();
-    while (std::max(size_.x, size_.y) > maxSide && scale_ > kLeastScale) {
+    const auto largestSide = [this] {
+        return std::ranges::max(sizes_ |
+                                std::views::transform([](glm::ivec2 size) { return std::max(size.x, size.y); }));
+    };
+    while (largestSide() > maxSide && scale_ > kLeastScale) {
         scale_ *= kShrinkStep;
         Pack();
     }
@@ -98,32 +160,65 @@ void Atlas::SetCoverage(int index, const Bitmap& smallest) {
 }
 
 void Atlas::Pack() {
-    cells_.clear();
+    cells_.assign(sheetCount(), std::vector<Cell>(pictures_.size()));
+    sizes_.assign(sheetCount(), glm::ivec2(0));
     coverage_.assign(pictures_.size(), {});
+    for (int sheet = 0; sheet < sheetCount(); ++sheet) Pack(sheet);
+}
+
+void Atlas::Pack(int sheet) {
+    std::vector<Cell>& cells = cells_[sheet];
+    std::vector<int> members;
     double area = 0;
     int widest = 0;
     for (const Texture& picture : pictures_) {
+        const int index = picture.data()->index;
+        if (!OnSheet(index, sheet)) continue;
         const glm::ivec2 padded = picture.data()->TexelSize(scale_) + 2 * kMargin;
         const glm::ivec2 size{RoundUp(padded.x), RoundUp(padded.y)};
-        cells_.push_back({.size = size});
+        cells[index].size = size;
+        members.push_back(index);
         area += static_cast<double>(size.x) * size.y;
         widest = std::max(widest, size.x);
     }
-    size_.x = std::max(widest, RoundUp(static_cast<int>(std::sqrt(area))));
+    // The white first, into the top left corner, where it is on every sheet; then the others, tallest or largest
+    // first, into a few widths: of these, the one that leaves the least room unused.
+    const int white = this->white().data()->index;
+    const auto tallest = [&](int index) {
+        return std::tuple(index == white, cells[index].size.y, cells[index].size.x);
+    };
+    const auto largest = [&](int index) {
+        return std::pair(index == white, std::max(cells[index].size.x, cells[index].size.y));
+    };
+    const int least = std::max(widest, RoundUp(static_cast<int>(std::sqrt(area) * kNarrowest)));
+    const int step = std::max(RoundUp(static_cast<int>(std::sqrt(area) * kWidthStep)), kAlignment);
+    glm::ivec2& sheetSize = sizes_[sheet];
+    double smallest = std::numeric_limits<double>::max();
+    std::vector<int> best;
+    for (const bool byHeight : {true, false}) {
+        if (byHeight) {
+            std::ranges::sort(members, std::greater(), tallest);
+        } else {
+            std::ranges::sort(members, std::greater(), largest);
+        }
+        for (int width = least; width <= std::max(least, static_cast<int>(std::sqrt(area) * kWidest)); width += step) {
+            Skyline skyline(width);
+            for (const int index : members) skyline.Place(cells[index].size);
+            if (static_cast<double>(width) * skyline.depth() < smallest) {
+                smallest = static_cast<double>(width) * skyline.depth();
+                sheetSize = {width, skyline.depth()};
+                best = members;
+            }
+        }
+    }
+    Skyline skyline(sheetSize.x);
+    for (const int index : best) cells[index].corner = skyline.Place(cells[index].size);
 
-    std::vector<int> largestFirst(cells_.size());
-    std::iota(largestFirst.begin(), largestFirst.end(), 0);
-    std::ranges::sort(largestFirst, std::greater(),
-                      [this](int index) { return std::max(cells_[index].size.x, cells_[index].size.y); });
-    Skyline skyline(size_.x);
-    for (const int index : largestFirst) cells_[index].corner = skyline.Place(cells_[index].size);
-    size_.y = skyline.depth();
-
-    for (const Texture& picture : pictures_) {
-        Cell& cell = cells_[picture.data()->index];
-        const Vector2 texels = picture.data()->TexelSize(scale_);
+    for (const int index : members) {
+        Cell& cell = cells[index];
+        const Vector2 texels = pictures_[index].data()->TexelSize(scale_);
         const Vector2 lowerLeft = Vector2(cell.corner + kMargin) + Vector2(0, texels.y);
-        cell.uv = {lowerLeft / Vector2(size_), Vector2(texels.x, -texels.y) / Vector2(size_)};
+        cell.uv = {lowerLeft / Vector2(sheetSize), Vector2(texels.x, -texels.y) / Vector2(sheetSize)};
     }
 }
 

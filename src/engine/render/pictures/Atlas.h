@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <filesystem>
 #include <map>
 #include <span>
 #include <string>
@@ -11,13 +13,22 @@
 
 namespace engine {
 
-/// The shipped pictures, and where each lies on the one sheet that they share. Laying out needs only their sizes.
+/// The shipped pictures, and where each lies on the sheets that hold them. Laying out needs only their sizes.
+///
+/// A sheet is one texture, whose memory a software rasteriser holds whole for as long as it lives, so pictures are
+/// kept on sheets by where they are shown: `picture-sheets.txt` beside the pictures' folder names, for a picture or a
+/// folder of them, the sheets that hold it, the most particular line deciding, and `*` names the sheets of all others.
+/// Sheets are numbered in the order that the file first names them; without the file there is one. The plain white lies
+/// on every sheet, in its top left corner.
 class Atlas {
 public:
     /// Levels of the sheet's mipmap. Cells are aligned and padded so that no level mixes two pictures.
     static constexpr int kLevels = 4;
     static constexpr int kAlignment = 1 << (kLevels - 1);
     static constexpr int kMargin = kAlignment / 2;
+
+    /// At most this many sheets.
+    static constexpr int kMostSheets = 8;
 
     /// In texels from the sheet's top left, the margin included.
     struct Cell {
@@ -44,25 +55,41 @@ public:
     std::span<const Texture> pictures() const { return pictures_; }
     const Texture& white() const { return pictures_.front(); }
 
-    /// Lays the sheet out with `scale` texels a pixel, or with fewer if a side would exceed `maxSide`.
+    int sheetCount() const { return std::max(static_cast<int>(std::ssize(sheetNames_)), 1); }
+    /// Those that the sheets file named, if there was one.
+    std::span<const std::string> sheetNames() const { return sheetNames_; }
+    bool OnSheet(int index, int sheet) const { return (homes_[index] >> sheet & 1u) != 0; }
+    /// The first sheet that holds the picture.
+    int HomeSheet(int index) const { return std::countr_zero(homes_[index]); }
+
+    /// Lays the sheets out with `scale` texels a pixel, or with fewer if a side of one would exceed `maxSide`.
     void Arrange(float scale, int maxSide);
     float scale() const { return scale_; }
-    glm::ivec2 size() const { return size_; }
-    const Cell& cell(int index) const { return cells_[index]; }
+    glm::ivec2 size(int sheet = 0) const { return sizes_[sheet]; }
+    /// On a sheet that holds the picture; a picture's cell has the same size on each. The white's coordinates on its
+    /// home sheet also fall within the white on every other.
+    const Cell& cell(int index, int sheet) const { return cells_[sheet][index]; }
+    const Cell& cell(int index) const { return cell(index, HomeSheet(index)); }
     const Coverage& coverage(int index) const { return coverage_[index]; }
     /// From the smallest level of the picture as drawn for this layout.
     void SetCoverage(int index, const Bitmap& smallest);
 
 private:
     void Add(std::shared_ptr<TextureData> picture);
+    /// Reads the sheets file, once the pictures are known.
+    void ReadSheets(const std::filesystem::path& file);
     void Pack();
+    void Pack(int sheet);
 
     std::map<std::string, Texture, std::less<>> byPath_;
     std::vector<Texture> pictures_;
-    std::vector<Cell> cells_;
+    std::vector<std::string> sheetNames_;
+    /// For each picture, a bit for each sheet that holds it.
+    std::vector<unsigned> homes_;
+    std::vector<std::vector<Cell>> cells_;
+    std::vector<glm::ivec2> sizes_;
     std::vector<Coverage> coverage_;
     float scale_ = 1;
-    glm::ivec2 size_;
 };
 
 }  // namespace engine

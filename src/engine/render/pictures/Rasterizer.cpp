@@ -1,5 +1,7 @@
 #include "engine/render/pictures/Rasterizer.h"
 
+#include <numeric>
+
 namespace engine {
 namespace {
 
@@ -17,7 +19,7 @@ Rasterizer::Result Make(const Atlas& atlas, int index) {
 }  // namespace
 
 Rasterizer::Rasterizer(const Atlas& atlas, std::size_t waitingTexels)
-    : atlas_(atlas), maxWaitingTexels_(waitingTexels), begun_(atlas.pictures().size()) {
+    : atlas_(atlas), maxWaitingTexels_(waitingTexels), states_(atlas.pictures().size(), State::Untouched) {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMaxWorkers);
     for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -33,13 +35,26 @@ Rasterizer::~Rasterizer() {
 
 void Rasterizer::Hurry(int index) {
     const std::lock_guard lock(mutex_);
+    State& state = states_[index];
+    if (state == State::Begun) return;
+    state = State::Asked;
     jobs_.push_front({index, true});
     changed_.notify_all();
 }
 
 void Rasterizer::MakeAll() {
+    std::vector<int> all(states_.size());
+    std::iota(all.begin(), all.end(), 0);
+    MakeAhead(all);
+}
+
+void Rasterizer::MakeAhead(std::span<const int> indices) {
     const std::lock_guard lock(mutex_);
-    for (int index = 0; index < std::ssize(begun_); ++index) jobs_.push_back({index, false});
+    for (const int index : indices) {
+        if (states_[index] == State::Asked || states_[index] == State::Begun) continue;
+        states_[index] = State::Asked;
+        jobs_.push_back({index, false});
+    }
     changed_.notify_all();
 }
 
@@ -58,6 +73,7 @@ Rasterizer::Result Rasterizer::Wait() {
 Rasterizer::Result Rasterizer::TakeResult() {
     Result result = std::move(results_.front());
     results_.pop_front();
+    states_[result.index] = State::Taken;
     waitingTexels_ -= result.levels[0].pixels.size();
     changed_.notify_all();
     return result;
@@ -75,8 +91,8 @@ void Rasterizer::Work() {
 void Rasterizer::DoNextJob(std::unique_lock<std::mutex>& lock) {
     const int index = jobs_.front().index;
     jobs_.pop_front();
-    if (begun_[index]) return;
-    begun_[index] = true;
+    if (states_[index] != State::Asked) return;
+    states_[index] = State::Begun;
 
     lock.unlock();
     Result result = Make(atlas_, index);

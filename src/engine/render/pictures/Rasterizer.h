@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -12,8 +13,8 @@
 
 namespace engine {
 
-/// Turns the atlas's pictures into texels on threads of its own, each picture at most once.
-/// The atlas must keep its layout while this lives.
+/// Turns the atlas's pictures into texels on threads of its own: each once, unless it is hurried again after it was
+/// taken, as for a sheet made anew. The atlas must keep its layout while this lives.
 class Rasterizer {
 public:
     /// A picture's whole cell at every level of the mipmap.
@@ -30,10 +31,12 @@ public:
     explicit Rasterizer(const Atlas& atlas, std::size_t waitingTexels = kWaitingTexels);
     ~Rasterizer();
 
-    /// Makes a picture before all others.
+    /// Makes a picture before all others, unless it is being made or waits to be taken.
     void Hurry(int index);
     /// Makes all the others too, ahead of their use.
     void MakeAll();
+    /// Makes these too, ahead of their use, again if they have been taken.
+    void MakeAhead(std::span<const int> indices);
     /// A finished picture, if there is one.
     std::optional<Result> Poll();
     /// Some finished picture; the caller lends a hand meanwhile. A hurried one must still be outstanding.
@@ -52,12 +55,15 @@ private:
     bool MayWorkAhead() const { return !jobs_.empty() && waitingTexels_ < maxWaitingTexels_; }
     Result TakeResult();
 
+    enum class State : std::uint8_t { Untouched, Asked, Begun, Taken };
+
     const Atlas& atlas_;
     const std::size_t maxWaitingTexels_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> jobs_;
-    std::vector<bool> begun_;
+    /// Only an asked picture is made; the others' jobs are skipped.
+    std::vector<State> states_;
     std::deque<Result> results_;
     /// Of the largest levels in `results_`.
     std::size_t waitingTexels_ = 0;
