@@ -131,7 +131,8 @@ void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& text
         ++corner;
     }
     if (material.shine().brightness > 0) AddShine(mesh, first, material.shine());
-    Connect(mesh, first, shown == atlas.white() ? Kind::Plain : Kind::Picture);
+    Connect(mesh, first, shown == atlas.white() ? Kind::Plain : Kind::Picture,
+            batches_.back().picture->data() ? -1 : shown.data()->index);
 }
 
 bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
@@ -203,7 +204,7 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
         for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(start + corner);
     }
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
-    AddItem(first, firstIndex, Kind::Picture);
+    AddItem(first, firstIndex, Kind::Picture, index);
     return true;
 }
 
@@ -222,13 +223,14 @@ Batcher::Kind Batcher::Together(Kind a, Kind b) {
     return Kind::Mixed;
 }
 
-void Batcher::AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind) {
+void Batcher::AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind, int picture) {
     items_.push_back({.firstCorner = firstCorner,
                       .cornerCount = static_cast<std::uint32_t>(corners_.size()) - firstCorner,
                       .firstIndex = firstIndex,
                       .indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex,
                       .batch = static_cast<std::uint32_t>(batches_.size() - 1),
-                      .kind = kind});
+                      .kind = kind,
+                      .picture = picture});
 }
 
 void Batcher::AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine) {
@@ -270,7 +272,7 @@ void Batcher::AddGlyphs(const Mesh& mesh, const Affine& transform, GlyphPage& pa
         corner->outline = outline({.a = vertex.color.a});
         ++corner;
     }
-    Connect(mesh, first, Kind::Glyph);
+    Connect(mesh, first, Kind::Glyph, -1);
 }
 
 void Batcher::StartBatch() {
@@ -292,7 +294,7 @@ void Batcher::UseGlyphs(GlyphPage& page) {
     batches_.back().glyphs = &page;
 }
 
-void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind) {
+void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind, int picture) {
     const std::vector<std::uint32_t>& own = mesh.indices;
     const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
     if (clip_) {
@@ -306,7 +308,7 @@ void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind) {
                                [first](std::uint32_t index) { return index + first; });
     }
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
-    AddItem(first, firstIndex, kind);
+    AddItem(first, firstIndex, kind, picture);
 }
 
 void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

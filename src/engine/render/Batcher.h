@@ -73,6 +73,8 @@ public:
         std::uint32_t firstIndex = 0, indexCount = 0;
         std::uint32_t batch = 0;
         Kind kind = Kind::Picture;
+        /// The atlas picture that it shows, the white one for plain colour, or -1: a texture of its own, or glyphs.
+        int picture = -1;
     };
 
     /// What a draw of both kinds must compute.
@@ -114,11 +116,11 @@ private:
     bool AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
                     Color32 color);
     /// Notes the corners and indices from these on as one item.
-    void AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind);
+    void AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind, int picture);
     /// Lays the shine across the corners from `first` on.
     void AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine);
     /// Joins the corners from `first` on into the mesh's triangles, and notes them as one item.
-    void Connect(const Mesh& mesh, std::uint32_t first, Kind kind);
+    void Connect(const Mesh& mesh, std::uint32_t first, Kind kind, int picture);
     void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
     View view_;

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Texture.h"
+#include "engine/render/pictures/Atlas.h"
 
 namespace engine {
 
@@ -15,9 +16,13 @@ namespace engine {
 /// picture, draws anew only there: what does not change is shaded once, not every frame. It needs no graphics context.
 ///
 /// The window is cut into square tiles. An item that has changed, to the bit, or has come or gone, or moved in the
-/// order among the others, marks the tiles that its triangles touch, in this frame or the last. Any pixel outside
-/// them is covered by the same items, the same way and in the same order as before, so it is as it was. The marked
-/// tiles are cleared, and every triangle that touches them is drawn, cut to them.
+/// order among the others, marks the tiles that its triangles touch, in this frame or the last, unless an item
+/// drawn after it in that frame, and unchanged, hides them whole. Any pixel outside them is covered by the same items,
+/// the same way and in the same order as before, so it is as it was. The marked tiles are cleared, and every triangle
+/// that touches them is drawn, cut to them, but for those that a later item hides there.
+///
+/// An item hides a tile when one of its triangles, or two that form a convex quad, covers the tile whole, its colour
+/// is opaque, and for a picture all the atlas's blocks there are opaque (`Atlas::Coverage::opaque`).
 class Damage {
 public:
     /// The side of a tile, in window pixels.
@@ -79,9 +84,15 @@ private:
     };
 
     void Hash(const Batcher& batcher);
-    /// Marks the tiles that an item's triangles touch.
+    /// Marks the tiles that an item's triangles touch, where the item at `index` in its frame is not hidden by a
+    /// later one, as `cover` tells for each tile.
     void Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-              const Batcher::Item& item);
+              const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover);
+    /// Finds, for each tile, the last item that hides it whole, and the last unchanged one.
+    void FindCovers(const Batcher& batcher);
+    struct Piece;
+    void Cover(const Piece& piece, std::int32_t index, std::int32_t match, const Atlas::Coverage* coverage,
+               const Atlas::Cell* cell);
     void Gather();
     /// A text touched in part is drawn anew whole: cut, the slopes of its edges would shift.
     void Spread(const Batcher& batcher);
@@ -93,6 +104,8 @@ private:
     /// Sums the marks, for `MarkedIn`.
     void Sum();
     int MarkedIn(const Tiles& tiles) const;
+    /// Whether a later item hides all of these tiles from the item at `index`.
+    bool Hidden(const Tiles& tiles, std::int32_t index) const;
     /// Takes all items, or cuts them to the tiles to mend.
     void Pick(const Batcher& batcher, bool all);
     /// Joins the cheapest neighbours until there are few enough runs.
@@ -112,6 +125,10 @@ private:
 
     std::vector<std::uint64_t> hashes_;
     std::vector<char> matched_;
+    /// For each item, the index of the same one in the last frame, or -1.
+    std::vector<std::int32_t> matches_;
+    /// For each tile, the last item that hides it, or -1; and the last frame's index of the last unchanged one.
+    std::vector<std::int32_t> cover_, coverBefore_;
     /// The last frame's items, sorted by hash, and what they were made of.
     std::vector<Known> last_, now_;
     std::vector<Batcher::Corner> lastCorners_;

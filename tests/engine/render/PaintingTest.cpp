@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Batcher.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/pictures/Atlas.h"
@@ -43,6 +44,22 @@ protected:
     static Object* Move(SpriteRenderer& renderer) {
         renderer.object().SetPosition({1, 4, 0});
         return nullptr;
+    }
+
+    /// Takes a shot, which mends what the framebuffer keeps, and holds it against one drawn whole. Returns its draw
+    /// calls.
+    static int ExpectMendedIsWhole(glm::ivec2 size, const std::string& step) {
+        const Screenshot mended = Screenshot::Take(size);
+        // Another size loses what the framebuffer kept, so that all of it is drawn.
+        Screenshot::Take({size.x, size.y + 1});
+        const Screenshot whole = Screenshot::Take(size);
+        int worst = 0;
+        for (std::size_t i = 0; i < whole.picture.pixels.size(); ++i) {
+            const Color32 a = whole.picture.pixels[i], b = mended.picture.pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 2) << step;
+        return mended.drawCalls;
     }
 
     void Expect(int x, int y, Color32 expected) const {
@@ -177,6 +194,70 @@ TEST_F(Painting, AllIsDrawnAnewForANewWindowSizeOrAtlas) {
     Expect(70, 70, kGreen);
     Expect(70, 230, kRed);
     Expect(400, 230, kBlue);
+}
+
+TEST_F(Painting, AnOpaqueItemHidesWhatLiesWhollyBeneathItAndNoMore) {
+    // A small flag moves under a cover: a disc, opaque within its circle only, of radius 156 about (200, 200).
+    constexpr glm::ivec2 kSize{540, 960};
+    SpriteRenderer& lower = Show(Sprite::Load("flag"), 0);
+    lower.size = {0.3f, 0.3f};
+    SpriteRenderer& cover = Show(Sprite::Load("disc"), 0);
+    cover.size = {4, 4};
+    cover.sortingOrder = 1;
+    cover.object().SetPosition({2, 2, 0});
+    const auto moveTo = [&](Vector2 at) { lower.object().SetPosition({at / 100.0f, 0}); };
+    moveTo({180, 220});
+    for (int frame = 0; frame < 3; ++frame) Screenshot::Take(kSize);
+
+    moveTo({210, 190});
+    EXPECT_EQ(ExpectMendedIsWhole(kSize, "within the circle"), 0) << "nothing that shows has changed";
+    moveTo({60, 60});
+    EXPECT_GT(ExpectMendedIsWhole(kSize, "in the disc's blank corner"), 0);
+    cover.color = kWhite.WithAlpha(0.5f);
+    ExpectMendedIsWhole(kSize, "the cover turns translucent");
+    moveTo({200, 200});
+    ExpectMendedIsWhole(kSize, "and what is beneath moves");
+    shot = Screenshot::Take(kSize);
+    Expect(96, 104, {255, 128, 128});
+
+    // An opaque flag turned about its middle hides what lies within it, but not all of its box.
+    cover.sprite = Sprite::Load("flag");
+    cover.color = kWhite;
+    cover.object().SetEulerAngles({0, 0, 30});
+    moveTo({220, 180});
+    ExpectMendedIsWhole(kSize, "the turned flag");
+    moveTo({200, 230});
+    EXPECT_EQ(ExpectMendedIsWhole(kSize, "within the turned flag"), 0);
+    moveTo({20, 20});
+    EXPECT_GT(ExpectMendedIsWhole(kSize, "in the turned flag's box, outside it"), 0);
+    cover.object().SetPosition({7, 7, 0});
+    ExpectMendedIsWhole(kSize, "the cover moves away");
+    shot = Screenshot::Take(kSize);
+    Expect(6, 14, kRed);
+}
+
+TEST_F(Painting, ATurnedQuadMarksWhatItCoversNotItsBox) {
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    const auto turned = [&](float degrees) {
+        batcher.Clear();
+        Mesh mesh;
+        std::array<Vertex, 4> corners;
+        for (int corner = 0; corner < 4; ++corner) {
+            const float angle = (degrees + 45 + 90.0f * corner) * kDegreesToRadians;
+            corners[corner] = {.position = {Vector2(400) + 283.0f * Vector2(std::cos(angle), std::sin(angle)), 0},
+                               .uv = {corner == 1 || corner == 2, corner >= 2}};
+        }
+        mesh.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+        batcher.Add(mesh, {}, Texture::Load("flag"));
+        return damage.Compare(batcher, frame);
+    };
+    turned(45);
+    EXPECT_EQ(turned(45), Damage::Plan::Keep);
+    EXPECT_EQ(turned(46), Damage::Plan::Mend);
+    // Two squares of 400 pixels a side take a little more than a quarter of the window; their boxes take half.
+    EXPECT_LT(damage.share(), 0.33f);
 }
 
 TEST_F(Painting, AMendedPictureIsTheOneDrawnWhole) {
