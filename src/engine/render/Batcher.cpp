@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <tuple>
 
 #include "engine/render/pictures/Atlas.h"
 
@@ -75,7 +76,15 @@ struct Polygon {
             const Corner &from = corners[i], &to = corners[(i + 1) % count];
             const float start = Inside(from, clip, side), end = Inside(to, clip, side);
             if (start >= 0) kept.corners[kept.count++] = from;
-            if (start * end < 0) kept.corners[kept.count++] = Between(from, to, start / (start - end));
+            // Worked out from the same end of a side whichever way round it is walked, so that two triangles that
+            // share it, cut alike, still meet without a crack.
+            if (start * end < 0) {
+                const auto key = [](const Corner& corner) {
+                    return std::tuple(corner.position.x, corner.position.y, corner.position.z);
+                };
+                kept.corners[kept.count++] = key(from) < key(to) ? Between(from, to, start / (start - end))
+                                                                 : Between(to, from, end / (end - start));
+            }
         }
         return kept;
     }

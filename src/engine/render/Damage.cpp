@@ -13,6 +13,8 @@ namespace {
 constexpr float kNearest = 1e-4f;
 /// Beyond this share of the window it is cheaper to draw it all than to mark out what to draw.
 constexpr float kMostMended = 0.5f;
+/// An item that changes this share of the window by itself is large.
+constexpr float kLargeShare = 0.2f;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
@@ -64,7 +66,7 @@ struct Damage::Piece {
 void Damage::Hash(const Batcher& batcher) {
     const auto corners = batcher.corners();
     const auto indices = batcher.indices();
-    const auto items = batcher.items();
+    const auto items = items_;
     const auto batches = batcher.batches();
     hashes_.resize(items.size());
     now_.resize(items.size());
@@ -85,10 +87,14 @@ void Damage::Hash(const Batcher& batcher) {
     std::ranges::sort(now_);
 }
 
-void Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-                  const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover) {
+int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+                 const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover) {
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
-    const auto markAll = [&] { std::ranges::fill(marked_, char{1}); };
+    const auto markAll = [&] {
+        std::ranges::fill(marked_, char{1});
+        return static_cast<int>(marked_.size());
+    };
+    int marks = 0;
     for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
         std::array<Vector2, 3> points;
         float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
@@ -111,10 +117,14 @@ void Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std:
             const int last = std::min(static_cast<int>(std::floor((right + 1) / kTile)), tiles_.x - 1);
             for (int x = first; x <= last; ++x) {
                 const std::size_t tile = static_cast<std::size_t>(y) * tiles_.x + x;
-                if (index >= cover[tile]) marked_[tile] = 1;
+                if (index >= cover[tile]) {
+                    marks += marked_[tile] == 0;
+                    marked_[tile] = 1;
+                }
             }
         }
     }
+    return marks;
 }
 
 void Damage::FindCovers(const Batcher& batcher) {
@@ -123,7 +133,7 @@ void Damage::FindCovers(const Batcher& batcher) {
     coverBefore_.assign(count, -1);
     const auto corners = batcher.corners();
     const auto indices = batcher.indices();
-    const auto items = batcher.items();
+    const auto items = items_;
     const Atlas& atlas = Atlas::Instance();
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -357,7 +367,7 @@ void Damage::Spread(const Batcher& batcher) {
     for (bool spread = true; spread;) {
         spread = false;
         Sum();
-        for (const Batcher::Item& item : batcher.items()) {
+        for (const Batcher::Item& item : items_) {
             if (item.kind != Batcher::Kind::Glyph) continue;
             const Tiles tiles = TilesOf(corners.subspan(item.firstCorner, item.cornerCount));
             const int marked = MarkedIn(tiles);
@@ -372,7 +382,7 @@ void Damage::Spread(const Batcher& batcher) {
     }
 }
 
-void Damage::Pick(const Batcher& batcher, bool all) {
+void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
     indices_.clear();
     runs_.clear();
     cut_.clear();
@@ -380,7 +390,22 @@ void Damage::Pick(const Batcher& batcher, bool all) {
     const auto source = batcher.indices();
     corners_ = all ? corners : std::span<const Batcher::Corner>(cut_);
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
-    if (!all) {
+    if (under_) {
+        // First what lies beneath, opaque, from the picture of it: the whole viewport, or the tiles to mend.
+        const Box whole{{0, 0}, frame_.viewport};
+        for (const Box& box : all ? std::span<const Box>(&whole, 1) : std::span<const Box>(rects_)) {
+            const Vector2 low = Vector2(box.min) / scale, high = Vector2(box.min + box.size) / scale;
+            const Vector2 uvLow = Vector2(box.min) / Vector2(frame_.viewport),
+                          uvHigh = Vector2(box.min + box.size) / Vector2(frame_.viewport);
+            const auto first = static_cast<std::uint32_t>(cut_.size());
+            for (int corner = 0; corner < 4; ++corner) {
+                const Vector2 at{corner == 1 || corner == 2, corner >= 2};
+                cut_.push_back({.position = {glm::mix(low, high, at), 1}, .uv = {glm::mix(uvLow, uvHigh, at), 0}});
+            }
+            indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Picture, true});
+    } else if (!all) {
         // First the tiles are filled with the background, opaque: as a clear would, but with no other shader.
         const Atlas& atlas = Atlas::Instance();
         const Vector2 white = atlas.cell(atlas.white().data()->index).uv.center();
@@ -396,8 +421,9 @@ void Damage::Pick(const Batcher& batcher, bool all) {
         if (!indices_.empty())
             runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Plain});
     }
+    if (all && under_) corners_ = cut_;
     std::array<Batcher::Corner, 16> polygon;
-    const auto items = batcher.items();
+    const auto items = items_;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Batcher::Item& item = items[i];
         const auto index = static_cast<std::int32_t>(i);
@@ -406,10 +432,27 @@ void Damage::Pick(const Batcher& batcher, bool all) {
         if (all) {
             // What a later item hides everywhere is not drawn at all.
             if (Hidden(TilesOf(corners.subspan(item.firstCorner, item.cornerCount)), index)) continue;
-            indices_.insert(indices_.end(), source.begin() + item.firstIndex,
-                            source.begin() + item.firstIndex + item.indexCount);
+            if (under_) {
+                // Beside the picture of what lies beneath, as corners of their own.
+                const auto offset = static_cast<std::uint32_t>(cut_.size()) - item.firstCorner;
+                cut_.insert(cut_.end(), corners.begin() + item.firstCorner,
+                            corners.begin() + item.firstCorner + item.cornerCount);
+                for (std::uint32_t k = 0; k < item.indexCount; ++k)
+                    indices_.push_back(source[item.firstIndex + k] + offset);
+                corners_ = cut_;
+            } else {
+                indices_.insert(indices_.end(), source.begin() + item.firstIndex,
+                                source.begin() + item.firstIndex + item.indexCount);
+            }
         } else {
-            // Each triangle is cut to each block to mend that it may touch.
+            // Whole, where all it may touch is drawn anew; else each triangle is cut to each block to mend that it
+            // may touch. Not some of each: where a whole triangle met a cut one, the corners cut along their side
+            // would not lie on it exactly, and a pixel between them could be missed.
+            const Tiles tiles = TilesOf(corners.subspan(item.firstCorner, item.cornerCount));
+            const bool whole =
+                tiles.first == glm::ivec2(0) && tiles.last == tiles_ - 1
+                    ? std::ranges::count(marked_, 1) == std::ssize(marked_)
+                    : MarkedIn(tiles) == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1);
             for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
                 const Batcher::Corner* triangle[3];
                 Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
@@ -422,13 +465,10 @@ void Damage::Pick(const Batcher& batcher, bool all) {
                     low = glm::min(low, point);
                     high = glm::max(high, point);
                 }
-                // Whole, where all it may touch is drawn anew.
                 const Batcher::Corner corners3[] = {*triangle[0], *triangle[1], *triangle[2]};
                 const Tiles tiles = TilesOf(corners3);
                 if (!anywhere && Hidden(tiles, index)) continue;
-                if (anywhere
-                        ? std::ranges::count(marked_, 1) == std::ssize(marked_)
-                        : MarkedIn(tiles) == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1)) {
+                if (whole) {
                     const auto first = static_cast<std::uint32_t>(cut_.size());
                     cut_.insert(cut_.end(), std::begin(corners3), std::end(corners3));
                     indices_.insert(indices_.end(), {first, first + 1, first + 2});
@@ -456,21 +496,22 @@ void Damage::Pick(const Batcher& batcher, bool all) {
         // The clear joins the first of the atlas's pictures, which cost no more for it.
         const bool joins = runs_.size() == 1 && !all && runs_.back().kind == Batcher::Kind::Plain &&
                            item.kind == Batcher::Kind::Picture;
-        if (!runs_.empty() && runs_.back().batch == item.batch && (runs_.back().kind == item.kind || joins)) {
+        if (!runs_.empty() && !runs_.back().beneath && runs_.back().batch == item.batch &&
+            (runs_.back().kind == item.kind || joins)) {
             runs_.back().indexCount += count;
             runs_.back().kind = Batcher::Together(runs_.back().kind, item.kind);
         } else {
             runs_.push_back({at, count, item.batch, item.kind});
         }
     }
-    Join();
+    Join(mostRuns);
 }
 
-void Damage::Join() {
-    while (runs_.size() > kMostRuns) {
+void Damage::Join(std::size_t mostRuns) {
+    while (runs_.size() > mostRuns) {
         std::size_t cheapest = runs_.size();
         for (std::size_t i = 0; i + 1 < runs_.size(); ++i) {
-            if (runs_[i].batch != runs_[i + 1].batch) continue;
+            if (runs_[i].batch != runs_[i + 1].batch || runs_[i].beneath || runs_[i + 1].beneath) continue;
             const auto cost = [&](std::size_t at) { return runs_[at].indexCount + runs_[at + 1].indexCount; };
             if (cheapest == runs_.size() || cost(i) < cost(cheapest)) cheapest = i;
         }
@@ -488,11 +529,15 @@ float Damage::share() const {
     return covered / std::max(1.0f, static_cast<float>(frame_.viewport.x) * static_cast<float>(frame_.viewport.y));
 }
 
-Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
+Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const Part& part) {
+    const auto all = batcher.items();
+    const std::size_t first = std::min(part.first, all.size());
+    items_ = all.subspan(first, std::min(part.end, all.size()) - first);
+    under_ = part.under;
     Hash(batcher);
     const auto corners = batcher.corners();
     const auto indices = batcher.indices();
-    const auto items = batcher.items();
+    const auto items = items_;
 
     Plan plan = Plan::Whole;
     const bool comparable = known_ && frame == frame_;
@@ -523,10 +568,23 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
     } else {
         FindCovers(batcher);
     }
-    if (comparable && changed) {
+    const bool redrawnBeneath = under_ && under_->plan_ != Plan::Keep;
+    if (redrawnBeneath && !changed) FindCovers(batcher);
+    large_.clear();
+    compared_ = comparable;
+    if (comparable && (changed || redrawnBeneath)) {
         marked_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
+        const auto large = static_cast<int>(kLargeShare * static_cast<float>(marked_.size()));
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (matches_[i] < 0) Mark(corners, indices, items[i], static_cast<std::int32_t>(i), cover_);
+            if (matches_[i] >= 0) continue;
+            const int marks = Mark(corners, indices, items[i], static_cast<std::int32_t>(i), cover_);
+            if (marks >= large) large_.push_back(i);
+        }
+        // Where what lies beneath has been drawn anew, so is what lies above it, unless it is hidden.
+        if (redrawnBeneath && under_->plan_ == Plan::Mend) {
+            for (std::size_t tile = 0; tile < marked_.size(); ++tile) {
+                if (under_->marked_[tile] && cover_[tile] < 0) marked_[tile] = 1;
+            }
         }
         for (std::size_t i = 0; i < lastItems_.size(); ++i) {
             if (!matched_[i])
@@ -538,8 +596,10 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
                : share() > kMostMended || batcher.batches().empty() ? Plan::Whole
                                                                     : Plan::Mend;
     }
+    if (redrawnBeneath && under_->plan_ == Plan::Whole) plan = Plan::Whole;
     if (plan == Plan::Whole) rects_.clear();
-    if (plan != Plan::Keep) Pick(batcher, plan == Plan::Whole);
+    if (plan != Plan::Keep) Pick(batcher, plan == Plan::Whole, part.mostRuns);
+    plan_ = plan;
 
     known_ = true;
     frame_ = frame;

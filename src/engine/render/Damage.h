@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -57,15 +59,34 @@ public:
     struct Run {
         std::uint32_t firstIndex = 0, indexCount = 0, batch = 0;
         Batcher::Kind kind = Batcher::Kind::Mixed;
+        /// Puts down the picture of what lies beneath (`Part::under`) instead, opaque.
+        bool beneath = false;
     };
     /// Runs of one kind are joined into runs of mixed kinds where there would be more than this, so that a frame takes
     /// no more draw calls than its batches, or this many.
     static constexpr std::size_t kMostRuns = 18;
 
+    /// Which of the batcher's items are drawn, and over what.
+    struct Part {
+        std::size_t first = 0, end = std::numeric_limits<std::size_t>::max();
+        /// Unless null, the items before `first` are kept in a picture of the viewport's size, which this damage has
+        /// just compared and mended: the items are drawn over that picture instead of the background, and where it
+        /// changes they are drawn anew.
+        const Damage* under = nullptr;
+        std::size_t mostRuns = kMostRuns;
+    };
+
     /// Compares the frame with the last one. It allocates only while a frame is larger than any before it.
-    Plan Compare(const Batcher& batcher, const Frame& frame);
+    Plan Compare(const Batcher& batcher, const Frame& frame, const Part& part);
+    Plan Compare(const Batcher& batcher, const Frame& frame) { return Compare(batcher, frame, Part{}); }
     /// Forgets the last frame, as when the framebuffer has lost what it kept.
     void Forget();
+
+    /// Of the last comparison, among the items compared, those that changed and by themselves marked a large share
+    /// of the window, in order; none if it was not compared with a frame before.
+    std::span<const std::size_t> largeChanges() const { return large_; }
+    /// Whether the last comparison was with a frame before, of the same size and atlas.
+    bool compared() const { return compared_; }
 
     /// Covers the tiles to draw anew, row by row.
     std::span<const Box> rects() const { return rects_; }
@@ -85,9 +106,9 @@ private:
 
     void Hash(const Batcher& batcher);
     /// Marks the tiles that an item's triangles touch, where the item at `index` in its frame is not hidden by a
-    /// later one, as `cover` tells for each tile.
-    void Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-              const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover);
+    /// later one, as `cover` tells for each tile. Returns how many it has marked that were not yet.
+    int Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+             const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover);
     /// Finds, for each tile, the last item that hides it whole, and the last unchanged one.
     void FindCovers(const Batcher& batcher);
     struct Piece;
@@ -107,12 +128,17 @@ private:
     /// Whether a later item hides all of these tiles from the item at `index`.
     bool Hidden(const Tiles& tiles, std::int32_t index) const;
     /// Takes all items, or cuts them to the tiles to mend.
-    void Pick(const Batcher& batcher, bool all);
-    /// Joins the cheapest neighbours until there are few enough runs.
-    void Join();
+    void Pick(const Batcher& batcher, bool all, std::size_t mostRuns);
+    /// Joins the cheapest neighbours until there are no more runs than this, if they can be.
+    void Join(std::size_t mostRuns);
 
     bool known_ = false;
     Frame frame_;
+    std::span<const Batcher::Item> items_;
+    const Damage* under_ = nullptr;
+    Plan plan_ = Plan::Whole;
+    std::vector<std::size_t> large_;
+    bool compared_ = false;
     glm::ivec2 tiles_{0};
     std::vector<char> marked_;
     std::vector<Box> rects_;

@@ -28,6 +28,11 @@ protected:
             "frame", R"(width="60" height="60" data-border="20 20 20 20")",
             R"(<rect width="60" height="60" fill="#f00"/><rect x="10" y="10" width="40" height="40" fill="#0f0"/>)");
         folder.Add("disc", R"(width="256" height="256")", R"(<circle cx="128" cy="128" r="100" fill="#fff"/>)");
+        folder.Add("white", R"(width="16" height="16")", R"(<rect width="16" height="16" fill="#fff"/>)");
+        // The flag within a blank rim, as the game's pictures are: the edges that a turn moves are soft.
+        folder.Add(
+            "card", R"(width="101" height="101")",
+            R"(<rect x="6" y="6" width="89" height="89" fill="#0f0"/><rect x="6" y="6" width="44" height="44" fill="#f00"/>)");
         camera.backgroundColor = kBlue.ToColor();
     }
 
@@ -50,8 +55,8 @@ protected:
     /// calls.
     static int ExpectMendedIsWhole(glm::ivec2 size, const std::string& step) {
         const Screenshot mended = Screenshot::Take(size);
-        // Another size loses what the framebuffer kept, so that all of it is drawn.
-        Screenshot::Take({size.x, size.y + 1});
+        // Another size, of another picture within the bars, loses all that was kept, so that all of it is drawn.
+        Screenshot::Take(size + 2);
         const Screenshot whole = Screenshot::Take(size);
         int worst = 0;
         for (std::size_t i = 0; i < whole.picture.pixels.size(); ++i) {
@@ -258,6 +263,85 @@ TEST_F(Painting, ATurnedQuadMarksWhatItCoversNotItsBox) {
     EXPECT_EQ(turned(46), Damage::Plan::Mend);
     // Two squares of 400 pixels a side take a little more than a quarter of the window; their boxes take half.
     EXPECT_LT(damage.share(), 0.33f);
+}
+
+TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStale) {
+    constexpr glm::ivec2 kSize{540, 960};
+    // Beneath: a flag under a dark translucent veil over the whole screen. Above: a flag as wide as the screen, which
+    // turns every frame, to and fro. Its edges are soft, as those of the game's pictures: a hard one would be drawn
+    // a little differently cut than whole.
+    SpriteRenderer& backdrop = Show(Sprite::Load("flag"), 0);
+    backdrop.object().SetPosition({4, 12, 0});
+    // A picture beneath pays only for enough items.
+    for (int i = 0; i < 8; ++i) Show(Sprite::Load("disc"), 120.0f * i).sortingOrder = 1;
+    SpriteRenderer& veil = Show(Sprite::Load("white"), 0);
+    veil.size = {10.8f, 19.2f};
+    veil.object().SetPosition({5.4f, 9.6f, 0});
+    veil.color = kBlack.WithAlpha(0.7f);
+    veil.sortingOrder = 2;
+    SpriteRenderer& turning = Show(Sprite::Load("card"), 0);
+    turning.size = {9, 9};
+    turning.object().SetPosition({5.4f, 9.6f, 0});
+    turning.sortingOrder = 4;
+    int frame = 0;
+    const auto turn = [&] { turning.object().SetEulerAngles({0, 0, ++frame % 2 ? 10.0f : 20.0f}); };
+    turn();
+    const Screenshot first = Screenshot::Take(kSize);
+    EXPECT_EQ(first.layerBytes, 0U);
+    for (int i = 0; i < 40; ++i) {
+        turn();
+        shot = Screenshot::Take(kSize);
+    }
+    EXPECT_EQ(shot.layerBytes, static_cast<std::size_t>(kSize.x) * kSize.y * 4) << "the picture beneath pays";
+    EXPECT_LE(shot.drawCalls, 20);
+    // Put together over the picture beneath, mended and drawn whole, as drawn without it.
+    for (const Screenshot& layered : {shot, (Screenshot::Take(kSize + 2), Screenshot::Take(kSize))}) {
+        int worst = 0;
+        for (std::size_t i = 0; i < first.picture.pixels.size(); ++i) {
+            const Color32 a = first.picture.pixels[i], b = layered.picture.pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 2);
+    }
+
+    // Whatever changes beneath, while the flag above goes on turning.
+    Object* popup = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"what lies beneath the veil moves", [&] { backdrop.object().SetPosition({3, 6, 0}); }},
+        {"and fades", [&] { backdrop.color = kWhite.WithAlpha(0.5f); }},
+        {"the veil lightens", [&] { veil.color = kBlack.WithAlpha(0.4f); }},
+        {"a popup opens beneath the turning flag",
+         [&] {
+             SpriteRenderer& disc = Show(Sprite::Load("disc"), 300);
+             disc.sortingOrder = 3;
+             popup = &disc.object();
+         }},
+        {"and closes", [&] { popup->DestroyNow(); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [step, change] : changes) {
+        change();
+        turn();
+        ExpectMendedIsWhole(kSize, step);
+        turn();
+        ExpectMendedIsWhole(kSize, std::string(step) + ", a frame later");
+    }
+    // A finer atlas, laid out anew: all the picture's triangles lie elsewhere on it.
+    const float scale = Atlas::Instance().scale();
+    const glm::ivec2 larger{1600, 2844};
+    for (int i = 0; i < 3; ++i) {
+        turn();
+        shot = Screenshot::Take(larger);
+    }
+    EXPECT_GT(Atlas::Instance().scale(), scale);
+    EXPECT_EQ(shot.layerBytes, static_cast<std::size_t>(larger.x) * larger.y * 4);
+    backdrop.object().SetPosition({4, 5, 0});
+    turn();
+    ExpectMendedIsWhole(larger, "at a finer atlas");
+
+    // Once nothing turns, the picture beneath no longer pays, and is let go.
+    for (int i = 0; i < 31; ++i) shot = Screenshot::Take(kSize);
+    EXPECT_EQ(shot.layerBytes, 0U);
 }
 
 TEST_F(Painting, AMendedPictureIsTheOneDrawnWhole) {
