@@ -147,6 +147,8 @@ void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& text
 bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
                          Color32 color) {
     constexpr float kMostCovered = 0.5f;
+    // Quads of their own cost more to gather and to compare, but a turned picture is often large.
+    constexpr float kMostCoveredTurned = 0.8f;
     const Atlas& atlas = Atlas::Instance();
     const Atlas::Coverage& coverage = atlas.coverage(index);
     if (clip_ || coverage.size.x == 0 || mesh.indices.size() != 6) return false;
@@ -160,14 +162,15 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
     if (std::ranges::count(at, nullptr) > 0) return false;
     const Vector3 origin = at[0]->position, across = at[1]->position - origin, up = at[2]->position - origin;
     if (at[3]->position != origin + across + up) return false;
-    // Upright on the screen and without perspective, so that where two pieces meet their edges are the same line.
     const Vector3 screenOrigin = toScreen.Point(origin), screenAcross = toScreen.Point(at[1]->position),
                   screenUp = toScreen.Point(at[2]->position), screenFar = toScreen.Point(at[3]->position);
-    if (screenAcross.y != screenOrigin.y || screenUp.x != screenOrigin.x || screenAcross.z != screenOrigin.z ||
-        screenUp.z != screenOrigin.z || screenFar.z != screenOrigin.z) {
-        return false;
-    }
-    if (std::ranges::count(coverage.blocks, 1) > kMostCovered * static_cast<float>(coverage.blocks.size()))
+    if (screenAcross.z != screenOrigin.z || screenUp.z != screenOrigin.z || screenFar.z != screenOrigin.z) return false;
+    // Upright on the screen, where two pieces meet their edges are the same line, so that blocks may be joined into
+    // runs. Turned, a corner of one run would not lie exactly on the side of the next, and a pixel between them could
+    // be missed: each block is a quad of its own, which shares its corners with its neighbours.
+    const bool upright = screenAcross.y == screenOrigin.y && screenUp.x == screenOrigin.x;
+    if (std::ranges::count(coverage.blocks, 1) >
+        (upright ? kMostCovered : kMostCoveredTurned) * static_cast<float>(coverage.blocks.size()))
         return false;
 
     runs_.clear();
@@ -179,11 +182,12 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
             }
             const int left = column;
             while (column < coverage.size.x &&
-                   coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column])
+                   coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column] &&
+                   (upright || column == left))
                 ++column;
             const auto above = std::ranges::find_if(
                 runs_, [&](const Run& run) { return run.left == left && run.right == column && run.bottom == row; });
-            if (above != runs_.end()) {
+            if (upright && above != runs_.end()) {
                 above->bottom = row + 1;
             } else {
                 runs_.push_back({left, column, row, row + 1});

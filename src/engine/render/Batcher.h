@@ -110,9 +110,9 @@ private:
     void UsePicture(const Texture& own, bool repeats);
     void UseGlyphs(GlyphPage& page);
     void StartBatch();
-    /// Draws only the blocks of an atlas picture that hold anything, where it is a plain upright rectangle of one
-    /// colour and mostly blank, such as scattered stars, so that its blank texels are not shaded. Returns whether it
-    /// has.
+    /// Draws only the blocks of an atlas picture that hold anything, where it is a plain rectangle of one colour,
+    /// without perspective, and mostly blank, such as scattered stars or turning rays, so that its blank texels are
+    /// not shaded. Returns whether it has.
     bool AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
                     Color32 color);
     /// Notes the corners and indices from these on as one item.

@@ -294,6 +294,10 @@ void Damage::Cover(const Piece& piece, std::int32_t index, std::int32_t match, c
     }
 }
 
+Damage::Tiles Damage::TilesOf(const Box& box) const {
+    return {box.min / kTile, (box.min + box.size - 1) / kTile};
+}
+
 bool Damage::Hidden(const Tiles& tiles, std::int32_t index) const {
     for (int y = tiles.first.y; y <= tiles.last.y; ++y) {
         for (int x = tiles.first.x; x <= tiles.last.x; ++x) {
@@ -390,10 +394,12 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
     const auto source = batcher.indices();
     corners_ = all ? corners : std::span<const Batcher::Corner>(cut_);
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    // First what lies beneath, opaque, where no item hides it whole.
     if (under_) {
-        // First what lies beneath, opaque, from the picture of it: the whole viewport, or the tiles to mend.
+        // From the picture of it: the whole viewport, or the tiles to mend.
         const Box whole{{0, 0}, frame_.viewport};
         for (const Box& box : all ? std::span<const Box>(&whole, 1) : std::span<const Box>(rects_)) {
+            if (Hidden(TilesOf(box), -1)) continue;
             const Vector2 low = Vector2(box.min) / scale, high = Vector2(box.min + box.size) / scale;
             const Vector2 uvLow = Vector2(box.min) / Vector2(frame_.viewport),
                           uvHigh = Vector2(box.min + box.size) / Vector2(frame_.viewport);
@@ -404,7 +410,8 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
             }
             indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
-        runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Picture, true});
+        if (!indices_.empty())
+            runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Picture, true});
     } else if (!all) {
         // First the tiles are filled with the background, opaque: as a clear would, but with no other shader.
         const Atlas& atlas = Atlas::Instance();
@@ -412,6 +419,7 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         Color32 background = frame_.background;
         background.a = 255;
         for (const Box& box : rects_) {
+            if (Hidden(TilesOf(box), -1)) continue;
             const Vector2 low = Vector2(box.min) / scale, high = Vector2(box.min + box.size) / scale;
             const auto first = static_cast<std::uint32_t>(cut_.size());
             for (const Vector2& corner : {low, Vector2{high.x, low.y}, high, Vector2{low.x, high.y}})

@@ -122,6 +122,7 @@ private:
     };
     /// Those that corners may touch.
     Tiles TilesOf(std::span<const Batcher::Corner> corners) const;
+    Tiles TilesOf(const Box& box) const;
     /// Sums the marks, for `MarkedIn`.
     void Sum();
     int MarkedIn(const Tiles& tiles) const;

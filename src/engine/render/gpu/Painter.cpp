@@ -140,7 +140,7 @@ int Painter::Paint(const Rect& viewport) {
             if (beneath == Damage::Plan::Whole) ClearTo(background);
             Upload(GL_ARRAY_BUFFER, beneath_.corners());
             Upload(GL_ELEMENT_ARRAY_BUFFER, beneath_.indices());
-            drawCalls += Draw(batcher, beneath_);
+            drawCalls += Draw(batcher, beneath_, {0, 0});
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         }
         const std::size_t used = beneath == Damage::Plan::Keep ? 0 : beneath_.runs().size();
@@ -157,7 +157,7 @@ int Painter::Paint(const Rect& viewport) {
     if (plan == Damage::Plan::Whole) ClearTo(background);
     Upload(GL_ARRAY_BUFFER, damage_.corners());
     Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
-    return drawCalls + Draw(batcher, damage_);
+    return drawCalls + Draw(batcher, damage_, corner);
 }
 
 void Painter::Split(Damage::Plan beneath, Damage::Plan plan) {
@@ -196,11 +196,15 @@ void Painter::Split(Damage::Plan beneath, Damage::Plan plan) {
     damage_.Forget();
 }
 
-int Painter::Draw(const Batcher& batcher, const Damage& damage) {
+int Painter::Draw(const Batcher& batcher, const Damage& damage, glm::ivec2 origin) {
     int drawCalls = 0;
     for (const Damage::Run& run : damage.runs()) {
         const Batcher::Batch& batch = batcher.batches()[run.batch];
-        program_.Use(run.kind, Screen::size());
+        if (run.beneath) {
+            program_.UseCopy(Screen::size(), origin);
+        } else {
+            program_.Use(run.kind, Screen::size());
+        }
         glActiveTexture(Program::kGlyphUnit);
         textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);
