@@ -286,8 +286,9 @@ void Damage::Cover(const Piece& piece, std::int32_t index, std::int32_t match, c
                              ? tiles_.x - 1
                              : std::min(static_cast<int>(std::floor(right / kTile)) - 1, tiles_.x - 1);
         for (int column = first; column <= last; ++column) {
-            if (coverage && !opaque(column, row)) continue;
             const std::size_t tile = static_cast<std::size_t>(row) * tiles_.x + column;
+            if (!touched_.empty() && !touched_[tile]) continue;
+            if (coverage && !opaque(column, row)) continue;
             cover_[tile] = index;
             if (match >= 0) coverBefore_[tile] = match;
         }
@@ -570,14 +571,32 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     }
     frame_ = frame;
     tiles_ = (frame.viewport + kTile - 1) / kTile;
+    const bool redrawnBeneath = under_ && under_->plan_ != Plan::Keep;
     if (!changed) {
         rects_.clear();
         plan = Plan::Keep;
-    } else {
+    }
+    if (changed || redrawnBeneath) {
+        // Where nothing changes, whether anything is hidden does not matter: only the tiles that changes touch are
+        // looked at, unless all is drawn anew.
+        const std::size_t count = static_cast<std::size_t>(tiles_.x) * tiles_.y;
+        touched_.clear();
+        if (comparable) {
+            marked_.assign(count, 0);
+            uncovered_.assign(count, -1);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (matches_[i] < 0) Mark(corners, indices, items[i], 0, uncovered_);
+            }
+            for (std::size_t i = 0; i < lastItems_.size(); ++i) {
+                if (!matched_[i]) Mark(lastCorners_, lastIndices_, lastItems_[i], 0, uncovered_);
+            }
+            if (redrawnBeneath && under_->plan_ == Plan::Mend) {
+                for (std::size_t tile = 0; tile < count; ++tile) marked_[tile] |= under_->marked_[tile];
+            }
+            std::swap(touched_, marked_);
+        }
         FindCovers(batcher);
     }
-    const bool redrawnBeneath = under_ && under_->plan_ != Plan::Keep;
-    if (redrawnBeneath && !changed) FindCovers(batcher);
     large_.clear();
     compared_ = comparable;
     if (comparable && (changed || redrawnBeneath)) {

@@ -156,6 +156,10 @@ private:
     std::vector<std::int32_t> matches_;
     /// For each tile, the last item that hides it, or -1; and the last frame's index of the last unchanged one.
     std::vector<std::int32_t> cover_, coverBefore_;
+    /// The tiles that anything that changed touches, for which alone covers are found; empty for all of them.
+    std::vector<char> touched_;
+    /// All -1.
+    std::vector<std::int32_t> uncovered_;
     /// The last frame's items, sorted by hash, and what they were made of.
     std::vector<Known> last_, now_;
     std::vector<Batcher::Corner> lastCorners_;
