@@ -149,6 +149,8 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
     constexpr float kMostCovered = 0.5f;
     // Quads of their own cost more to gather and to compare, but a turned picture is often large.
     constexpr float kMostCoveredTurned = 0.8f;
+    // In pixels: a small one is not worth its many quads.
+    constexpr float kLeastTurnedArea = 256.0f * 256.0f;
     const Atlas& atlas = Atlas::Instance();
     const Atlas::Coverage& coverage = atlas.coverage(index);
     if (clip_ || coverage.size.x == 0 || mesh.indices.size() != 6) return false;
@@ -169,6 +171,10 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
     // runs. Turned, a corner of one run would not lie exactly on the side of the next, and a pixel between them could
     // be missed: each block is a quad of its own, which shares its corners with its neighbours.
     const bool upright = screenAcross.y == screenOrigin.y && screenUp.x == screenOrigin.x;
+    const Vector2 acrossOnScreen = Vector2(screenAcross - screenOrigin), upOnScreen = Vector2(screenUp - screenOrigin);
+    if (!upright && std::abs(acrossOnScreen.x * upOnScreen.y - acrossOnScreen.y * upOnScreen.x) <
+                        kLeastTurnedArea * screenOrigin.z * screenOrigin.z)
+        return false;
     if (std::ranges::count(coverage.blocks, 1) >
         (upright ? kMostCovered : kMostCoveredTurned) * static_cast<float>(coverage.blocks.size()))
         return false;
