@@ -28,12 +28,44 @@ TEST_F(Picture, EachFrameMendedFromTheLastIsTheOneDrawnWhole) {
         Play(step);
         for (int frame = 0; frame < 3; ++frame) {
             const Screenshot mended = Screenshot::Take(kSize);
-            // Another size loses what was kept, so that all of it is drawn.
-            Screenshot::Take(kSize + 1);
+            // Another size, of another picture within the bars, loses all that was kept, so that all of it is drawn.
+            Screenshot::Take(kSize + 2);
             EXPECT_LE(Difference(mended.picture, Screenshot::Take(kSize).picture), 2) << step << ", frame " << frame;
             Play("wait 0.05");
         }
     }
+}
+
+TEST_F(Picture, UnderTurningRaysEachFrameIsTheOneDrawnWholeAndWhatLiesBeneathIsKeptOnlyMeanwhile) {
+    constexpr glm::ivec2 kSize{270, 480};
+    LaunchToBoard();
+    Screenshot::Take(kSize);
+    std::size_t most = 0;
+    // The red bag that the gift's ad brings, with confetti beneath its rays, and then the coin orb's offer. Each is
+    // looked at long enough for the picture beneath its rays to be kept, and left while it is.
+    for (const char* step :
+         {"tap box; until StandInAd; wait 5.5; tap StandInAd/btnClose; until UIRBGainRedBag",
+          "until UIRBGainRedBag/closeBtn; tap UIRBGainRedBag/closeBtn; wait 0.05", "place 999 0 -2; until UIPopBoxAd",
+          "until UIPopBoxAd/btnNo; tap UIPopBoxAd/btnNo; wait 0.05"}) {
+        Play(step);
+        for (int frame = 0; frame < 80; ++frame) {
+            const Screenshot mended = Screenshot::Take(kSize);
+            most = std::max(most, mended.layerBytes);
+            EXPECT_LE(mended.drawCalls, 20);
+            if (frame % 10 == 0) {
+                Screenshot::Take(kSize + 2);
+                EXPECT_LE(Difference(mended.picture, Screenshot::Take(kSize).picture), 2)
+                    << step << ", frame " << frame;
+            }
+            Play("wait 0.0167");
+        }
+    }
+    EXPECT_EQ(most, std::size_t{kSize.x * kSize.y * 4});
+    for (int frame = 0; frame < 40; ++frame) {
+        Screenshot::Take(kSize);
+        Play("wait 0.0167");
+    }
+    EXPECT_EQ(Screenshot::Take(kSize).layerBytes, 0U) << "on the board, it does not pay";
 }
 
 }  // namespace

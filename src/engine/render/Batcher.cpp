@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <tuple>
 
 #include "engine/render/pictures/Atlas.h"
 
@@ -75,7 +76,15 @@ struct Polygon {
             const Corner &from = corners[i], &to = corners[(i + 1) % count];
             const float start = Inside(from, clip, side), end = Inside(to, clip, side);
             if (start >= 0) kept.corners[kept.count++] = from;
-            if (start * end < 0) kept.corners[kept.count++] = Between(from, to, start / (start - end));
+            // Worked out from the same end of a side whichever way round it is walked, so that two triangles that
+            // share it, cut alike, still meet without a crack.
+            if (start * end < 0) {
+                const auto key = [](const Corner& corner) {
+                    return std::tuple(corner.position.x, corner.position.y, corner.position.z);
+                };
+                kept.corners[kept.count++] = key(from) < key(to) ? Between(from, to, start / (start - end))
+                                                                 : Between(to, from, end / (end - start));
+            }
         }
         return kept;
     }
@@ -140,12 +149,17 @@ void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& text
         ++corner;
     }
     if (material.shine().brightness > 0) AddShine(mesh, first, material.shine());
-    Connect(mesh, first, shown == atlas.white() ? Kind::Plain : Kind::Picture);
+    Connect(mesh, first, shown == atlas.white() ? Kind::Plain : Kind::Picture,
+            batches_.back().picture->data() ? -1 : shown.data()->index);
 }
 
 bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
                          Color32 color) {
     constexpr float kMostCovered = 0.5f;
+    // Quads of their own cost more to gather and to compare, but a turned picture is often large.
+    constexpr float kMostCoveredTurned = 0.8f;
+    // In pixels: a small one is not worth its many quads.
+    constexpr float kLeastTurnedArea = 256.0f * 256.0f;
     const Atlas& atlas = Atlas::Instance();
     const Atlas::Coverage& coverage = atlas.coverage(index);
     if (clip_ || coverage.size.x == 0 || mesh.indices.size() != 6) return false;
@@ -159,14 +173,19 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
     if (std::ranges::count(at, nullptr) > 0) return false;
     const Vector3 origin = at[0]->position, across = at[1]->position - origin, up = at[2]->position - origin;
     if (at[3]->position != origin + across + up) return false;
-    // Upright on the screen and without perspective, so that where two pieces meet their edges are the same line.
     const Vector3 screenOrigin = toScreen.Point(origin), screenAcross = toScreen.Point(at[1]->position),
                   screenUp = toScreen.Point(at[2]->position), screenFar = toScreen.Point(at[3]->position);
-    if (screenAcross.y != screenOrigin.y || screenUp.x != screenOrigin.x || screenAcross.z != screenOrigin.z ||
-        screenUp.z != screenOrigin.z || screenFar.z != screenOrigin.z) {
+    if (screenAcross.z != screenOrigin.z || screenUp.z != screenOrigin.z || screenFar.z != screenOrigin.z) return false;
+    // Upright on the screen, where two pieces meet their edges are the same line, so that blocks may be joined into
+    // runs. Turned, a corner of one run would not lie exactly on the side of the next, and a pixel between them could
+    // be missed: each block is a quad of its own, which shares its corners with its neighbours.
+    const bool upright = screenAcross.y == screenOrigin.y && screenUp.x == screenOrigin.x;
+    const Vector2 acrossOnScreen = Vector2(screenAcross - screenOrigin), upOnScreen = Vector2(screenUp - screenOrigin);
+    if (!upright && std::abs(acrossOnScreen.x * upOnScreen.y - acrossOnScreen.y * upOnScreen.x) <
+                        kLeastTurnedArea * screenOrigin.z * screenOrigin.z)
         return false;
-    }
-    if (std::ranges::count(coverage.blocks, 1) > kMostCovered * static_cast<float>(coverage.blocks.size()))
+    if (std::ranges::count(coverage.blocks, 1) >
+        (upright ? kMostCovered : kMostCoveredTurned) * static_cast<float>(coverage.blocks.size()))
         return false;
 
     runs_.clear();
@@ -178,11 +197,12 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
             }
             const int left = column;
             while (column < coverage.size.x &&
-                   coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column])
+                   coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column] &&
+                   (upright || column == left))
                 ++column;
             const auto above = std::ranges::find_if(
                 runs_, [&](const Run& run) { return run.left == left && run.right == column && run.bottom == row; });
-            if (above != runs_.end()) {
+            if (upright && above != runs_.end()) {
                 above->bottom = row + 1;
             } else {
                 runs_.push_back({left, column, row, row + 1});
@@ -212,7 +232,7 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
         for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(start + corner);
     }
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
-    AddItem(first, firstIndex, Kind::Picture);
+    AddItem(first, firstIndex, Kind::Picture, index);
     return true;
 }
 
@@ -231,13 +251,14 @@ Batcher::Kind Batcher::Together(Kind a, Kind b) {
     return Kind::Mixed;
 }
 
-void Batcher::AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind) {
+void Batcher::AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind, int picture) {
     items_.push_back({.firstCorner = firstCorner,
                       .cornerCount = static_cast<std::uint32_t>(corners_.size()) - firstCorner,
                       .firstIndex = firstIndex,
                       .indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex,
                       .batch = static_cast<std::uint32_t>(batches_.size() - 1),
-                      .kind = kind});
+                      .kind = kind,
+                      .picture = picture});
 }
 
 void Batcher::AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine) {
@@ -279,7 +300,7 @@ void Batcher::AddGlyphs(const Mesh& mesh, const Affine& transform, GlyphPage& pa
         corner->outline = outline({.a = vertex.color.a});
         ++corner;
     }
-    Connect(mesh, first, Kind::Glyph);
+    Connect(mesh, first, Kind::Glyph, -1);
 }
 
 void Batcher::StartBatch() {
@@ -302,7 +323,7 @@ void Batcher::UseGlyphs(GlyphPage& page) {
     batches_.back().glyphs = &page;
 }
 
-void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind) {
+void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind, int picture) {
     const std::vector<std::uint32_t>& own = mesh.indices;
     const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
     if (clip_) {
@@ -316,7 +337,7 @@ void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind) {
                                [first](std::uint32_t index) { return index + first; });
     }
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
-    AddItem(first, firstIndex, kind);
+    AddItem(first, firstIndex, kind, picture);
 }
 
 void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

@@ -81,6 +81,8 @@ public:
         std::uint32_t firstIndex = 0, indexCount = 0;
         std::uint32_t batch = 0;
         Kind kind = Kind::Picture;
+        /// The atlas picture that it shows, the white one for plain colour, or -1: a texture of its own, or glyphs.
+        int picture = -1;
     };
 
     /// What a draw of both kinds must compute.
@@ -118,17 +120,17 @@ private:
     void UsePicture(const Texture& own, bool repeats, int sheet = 0);
     void UseGlyphs(GlyphPage& page);
     void StartBatch();
-    /// Draws only the blocks of an atlas picture that hold anything, where it is a plain upright rectangle of one
-    /// colour and mostly blank, such as scattered stars, so that its blank texels are not shaded. Returns whether it
-    /// has.
+    /// Draws only the blocks of an atlas picture that hold anything, where it is a plain rectangle of one colour,
+    /// without perspective, and mostly blank, such as scattered stars or turning rays, so that its blank texels are
+    /// not shaded. Returns whether it has.
     bool AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
                     Color32 color);
     /// Notes the corners and indices from these on as one item.
-    void AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind);
+    void AddItem(std::uint32_t firstCorner, std::uint32_t firstIndex, Kind kind, int picture);
     /// Lays the shine across the corners from `first` on.
     void AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine);
     /// Joins the corners from `first` on into the mesh's triangles, and notes them as one item.
-    void Connect(const Mesh& mesh, std::uint32_t first, Kind kind);
+    void Connect(const Mesh& mesh, std::uint32_t first, Kind kind, int picture);
     void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
     View view_;

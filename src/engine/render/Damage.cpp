@@ -13,6 +13,8 @@ namespace {
 constexpr float kNearest = 1e-4f;
 /// Beyond this share of the window it is cheaper to draw it all than to mark out what to draw.
 constexpr float kMostMended = 0.5f;
+/// An item that changes this share of the window by itself is large.
+constexpr float kLargeShare = 0.2f;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
@@ -32,12 +34,39 @@ std::uint64_t MixBytes(std::uint64_t hash, const void* bytes, std::size_t size) 
     return Mix(hash, tail ^ size);
 }
 
+/// The least and the most x of a triangle's points whose y lies in [low, high]. Empty, with left above right, if none.
+std::pair<float, float> SpanWithin(const std::array<Vector2, 3>& points, float low, float high) {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    const auto take = [&](float x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 from = points[i], to = points[(i + 1) % 3];
+        if (from.y >= low && from.y <= high) take(from.x);
+        for (const float y : {low, high}) {
+            if ((from.y - y) * (to.y - y) < 0) take(from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y));
+        }
+    }
+    return {left, right};
+}
+
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 }  // namespace
+
+/// A convex polygon of an item's, in window pixels, and where its corners lie on the atlas.
+struct Damage::Piece {
+    std::array<Vector2, 4> at, uv;
+    int count = 3;
+};
 
 void Damage::Hash(const Batcher& batcher) {
     const auto corners = batcher.corners();
     const auto indices = batcher.indices();
-    const auto items = batcher.items();
+    const auto items = items_;
     const auto batches = batcher.batches();
     hashes_.resize(items.size());
     now_.resize(items.size());
@@ -58,26 +87,227 @@ void Damage::Hash(const Batcher& batcher) {
     std::ranges::sort(now_);
 }
 
-void Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-                  const Batcher::Item& item) {
+int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+                 const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover) {
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
-    const auto markAll = [&] { std::ranges::fill(marked_, char{1}); };
+    const auto markAll = [&] {
+        std::ranges::fill(marked_, char{1});
+        return static_cast<int>(marked_.size());
+    };
+    int marks = 0;
     for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
-        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        std::array<Vector2, 3> points;
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
         for (std::uint32_t corner = 0; corner < 3; ++corner) {
             const Vector3& at = corners[indices[item.firstIndex + k + corner]].position;
             if (at.z < kNearest) return markAll();
-            const Vector2 point = Vector2(at) / at.z * scale;
-            low = glm::min(low, point);
-            high = glm::max(high, point);
+            points[corner] = Vector2(at) / at.z * scale;
+            low = std::min(low, points[corner].y);
+            high = std::max(high, points[corner].y);
         }
-        // A pixel is drawn when its centre lies inside; one more on each side leaves room for rounding.
-        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0));
-        const glm::ivec2 last = glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1);
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) marked_[static_cast<std::size_t>(y) * tiles_.x + x] = 1;
+        // By the triangle's outline, row by row: a turned quad's bounding box would hold twice as much. A pixel is
+        // drawn when its centre lies inside; one more on each side leaves room for rounding.
+        const int firstRow = std::max(static_cast<int>(std::floor((low - 1) / kTile)), 0);
+        const int lastRow = std::min(static_cast<int>(std::floor((high + 1) / kTile)), tiles_.y - 1);
+        for (int y = firstRow; y <= lastRow; ++y) {
+            const auto [left, right] =
+                SpanWithin(points, static_cast<float>(y * kTile - 1), static_cast<float>((y + 1) * kTile + 1));
+            if (left > right) continue;
+            const int first = std::max(static_cast<int>(std::floor((left - 1) / kTile)), 0);
+            const int last = std::min(static_cast<int>(std::floor((right + 1) / kTile)), tiles_.x - 1);
+            for (int x = first; x <= last; ++x) {
+                const std::size_t tile = static_cast<std::size_t>(y) * tiles_.x + x;
+                if (index >= cover[tile]) {
+                    marks += marked_[tile] == 0;
+                    marked_[tile] = 1;
+                }
+            }
         }
     }
+    return marks;
+}
+
+void Damage::FindCovers(const Batcher& batcher) {
+    const std::size_t count = static_cast<std::size_t>(tiles_.x) * tiles_.y;
+    cover_.assign(count, -1);
+    coverBefore_.assign(count, -1);
+    const auto corners = batcher.corners();
+    const auto indices = batcher.indices();
+    const auto items = items_;
+    const Atlas& atlas = Atlas::Instance();
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Batcher::Item& item = items[i];
+        if (item.picture < 0 || (item.kind != Batcher::Kind::Plain && item.kind != Batcher::Kind::Picture)) continue;
+        const Atlas::Coverage* coverage = item.kind == Batcher::Kind::Plain ? nullptr : &atlas.coverage(item.picture);
+        if (coverage && coverage->opaque.empty()) continue;
+        // The sheet that the item is drawn from: a picture may lie on several, each in a cell of its own.
+        const int sheet = batcher.batches()[item.batch].sheet;
+        const auto own = corners.subspan(item.firstCorner, item.cornerCount);
+        // Without perspective, so that texture coordinates follow the pixels evenly.
+        const float z = own.front().position.z;
+        if (z < kNearest ||
+            std::ranges::any_of(
+                own, [z](const Batcher::Corner& corner) { return corner.color.a != 255 || corner.position.z != z; })) {
+            continue;
+        }
+        const auto corner = [&](std::uint32_t k) -> const Batcher::Corner& {
+            return corners[indices[item.firstIndex + k]];
+        };
+        for (std::uint32_t k = 0; k + 2 < item.indexCount;) {
+            const std::array<std::uint32_t, 3> first{indices[item.firstIndex + k], indices[item.firstIndex + k + 1],
+                                                     indices[item.firstIndex + k + 2]};
+            Piece piece;
+            for (int n = 0; n < 3; ++n) {
+                piece.at[n] = Vector2(corner(k + n).position) / z * scale;
+                piece.uv[n] = Vector2(corner(k + n).uv);
+            }
+            std::uint32_t used = 3;
+            // A quad's two triangles share a side. Joined, a tile on its diagonal is covered too.
+            if (k + 5 < item.indexCount) {
+                const std::array<std::uint32_t, 3> second{indices[item.firstIndex + k + 3],
+                                                          indices[item.firstIndex + k + 4],
+                                                          indices[item.firstIndex + k + 5]};
+                int lone = -1, other = -1, shared = 0;
+                for (int n = 0; n < 3; ++n) {
+                    if (std::ranges::count(second, first[n]) > 0) {
+                        ++shared;
+                    } else {
+                        lone = n;
+                    }
+                    if (std::ranges::count(first, second[n]) == 0) other = n;
+                }
+                if (shared == 2 && lone >= 0 && other >= 0) {
+                    const Batcher::Corner& far = corner(k + 3 + other);
+                    Piece quad;
+                    quad.count = 4;
+                    for (int n = 0; n < 3; ++n) {
+                        quad.at[n < 2 ? n : 3] = piece.at[(lone + n) % 3];
+                        quad.uv[n < 2 ? n : 3] = piece.uv[(lone + n) % 3];
+                    }
+                    quad.at[2] = Vector2(far.position) / z * scale;
+                    quad.uv[2] = Vector2(far.uv);
+                    bool convex = true;
+                    const float turn = Cross(quad.at[1] - quad.at[0], quad.at[2] - quad.at[1]);
+                    for (int n = 1; n < 4; ++n) {
+                        convex = convex &&
+                                 Cross(quad.at[(n + 1) % 4] - quad.at[n], quad.at[(n + 2) % 4] - quad.at[(n + 1) % 4]) *
+                                         turn >
+                                     0;
+                    }
+                    // And one picture across both, as one affine map gives it.
+                    const Vector2 across = quad.at[1] - quad.at[0], up = quad.at[3] - quad.at[0];
+                    const float area = Cross(across, up);
+                    bool even = area != 0;
+                    if (even && coverage) {
+                        const Vector2 offset = quad.at[2] - quad.at[0];
+                        const float a = Cross(offset, up) / area, b = Cross(across, offset) / area;
+                        const Vector2 expected =
+                            quad.uv[0] + a * (quad.uv[1] - quad.uv[0]) + b * (quad.uv[3] - quad.uv[0]);
+                        even = glm::all(glm::lessThanEqual(glm::abs(expected - quad.uv[2]), Vector2(1e-5f)));
+                    }
+                    if (convex && even) {
+                        piece = quad;
+                        used = 6;
+                    }
+                }
+            }
+            Cover(piece, static_cast<std::int32_t>(i), matches_[i], coverage,
+                  coverage ? &atlas.cell(item.picture, sheet) : nullptr, sheet);
+            k += used;
+        }
+    }
+}
+
+void Damage::Cover(const Piece& piece, std::int32_t index, std::int32_t match, const Atlas::Coverage* coverage,
+                   const Atlas::Cell* cell, int sheet) {
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (int n = 0; n < piece.count; ++n) {
+        low = std::min(low, piece.at[n].y);
+        high = std::max(high, piece.at[n].y);
+    }
+    const float turn = Cross(piece.at[1] - piece.at[0], piece.at[2] - piece.at[1]) > 0 ? 1.0f : -1.0f;
+    // Window pixels to blocks of the picture's cell, through the first triangle.
+    Vector2 origin{0}, perX{0}, perY{0};
+    if (coverage) {
+        const Vector2 across = piece.at[1] - piece.at[0], up = piece.at[piece.count - 1] - piece.at[0];
+        const float area = Cross(across, up);
+        if (area == 0) return;
+        const Vector2 size = Atlas::Instance().size(sheet);
+        const auto toBlocks = [&](Vector2 uv) {
+            return (uv * size - Vector2(cell->corner)) / static_cast<float>(Atlas::kAlignment);
+        };
+        const Vector2 start = toBlocks(piece.uv[0]), alongAcross = toBlocks(piece.uv[1]) - start,
+                      alongUp = toBlocks(piece.uv[piece.count - 1]) - start;
+        // A point p is piece.at[0] + a * across + b * up.
+        perX = (alongAcross * up.y - alongUp * across.y) / area;
+        perY = (alongUp * across.x - alongAcross * up.x) / area;
+        origin = start - perX * piece.at[0].x - perY * piece.at[0].y;
+    }
+    const auto opaque = [&](int column, int row) {
+        Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+        const Vector2 low{column * kTile, row * kTile};
+        const Vector2 high = glm::min(Vector2{(column + 1) * kTile, (row + 1) * kTile}, Vector2(frame_.viewport));
+        for (const Vector2& at : {low, Vector2{high.x, low.y}, Vector2{low.x, high.y}, high}) {
+            const Vector2 block = origin + perX * at.x + perY * at.y;
+            least = glm::min(least, block);
+            most = glm::max(most, block);
+        }
+        const glm::ivec2 first = glm::ivec2(glm::floor(least)), last = glm::ivec2(glm::ceil(most)) - 1;
+        if (first.x < 0 || first.y < 0 || last.x >= coverage->size.x || last.y >= coverage->size.y) return false;
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                if (!coverage->opaque[static_cast<std::size_t>(y) * coverage->size.x + x]) return false;
+            }
+        }
+        return true;
+    };
+    const int firstRow = std::max(static_cast<int>(std::floor(low / kTile)), 0);
+    const int lastRow = std::min(static_cast<int>(std::floor(high / kTile)), tiles_.y - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        // The tiles of this row whose four corners lie inside every side.
+        float left = std::numeric_limits<float>::lowest(), right = std::numeric_limits<float>::max();
+        for (int n = 0; n < piece.count; ++n) {
+            const Vector2 from = piece.at[n], side = piece.at[(n + 1) % piece.count] - from;
+            for (const int y : {row * kTile, std::min((row + 1) * kTile, frame_.viewport.y)}) {
+                // Inside where turn * Cross(side, (x, y) - from) >= 0, which is slope * x + offset >= 0.
+                const float slope = -turn * side.y,
+                            offset = turn * (side.x * (static_cast<float>(y) - from.y) + side.y * from.x);
+                if (slope > 0) {
+                    left = std::max(left, -offset / slope);
+                } else if (slope < 0) {
+                    right = std::min(right, -offset / slope);
+                } else if (offset < 0) {
+                    right = left - 1;
+                }
+            }
+        }
+        if (left > right) continue;
+        const int first = std::max(static_cast<int>(std::ceil(left / kTile)), 0);
+        const int last = right >= static_cast<float>(frame_.viewport.x)
+                             ? tiles_.x - 1
+                             : std::min(static_cast<int>(std::floor(right / kTile)) - 1, tiles_.x - 1);
+        for (int column = first; column <= last; ++column) {
+            const std::size_t tile = static_cast<std::size_t>(row) * tiles_.x + column;
+            if (!touched_.empty() && !touched_[tile]) continue;
+            if (coverage && !opaque(column, row)) continue;
+            cover_[tile] = index;
+            if (match >= 0) coverBefore_[tile] = match;
+        }
+    }
+}
+
+Damage::Tiles Damage::TilesOf(const Box& box) const {
+    return {box.min / kTile, (box.min + box.size - 1) / kTile};
+}
+
+bool Damage::Hidden(const Tiles& tiles, std::int32_t index) const {
+    for (int y = tiles.first.y; y <= tiles.last.y; ++y) {
+        for (int x = tiles.first.x; x <= tiles.last.x; ++x) {
+            if (cover_[static_cast<std::size_t>(y) * tiles_.x + x] <= index) return false;
+        }
+    }
+    return tiles.first.x <= tiles.last.x && tiles.first.y <= tiles.last.y;
 }
 
 void Damage::Gather() {
@@ -144,7 +374,7 @@ void Damage::Spread(const Batcher& batcher) {
     for (bool spread = true; spread;) {
         spread = false;
         Sum();
-        for (const Batcher::Item& item : batcher.items()) {
+        for (const Batcher::Item& item : items_) {
             if (item.kind != Batcher::Kind::Glyph) continue;
             const Tiles tiles = TilesOf(corners.subspan(item.firstCorner, item.cornerCount));
             const int marked = MarkedIn(tiles);
@@ -159,7 +389,7 @@ void Damage::Spread(const Batcher& batcher) {
     }
 }
 
-void Damage::Pick(const Batcher& batcher, bool all) {
+void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
     indices_.clear();
     runs_.clear();
     cut_.clear();
@@ -167,13 +397,32 @@ void Damage::Pick(const Batcher& batcher, bool all) {
     const auto source = batcher.indices();
     corners_ = all ? corners : std::span<const Batcher::Corner>(cut_);
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
-    if (!all) {
+    // First what lies beneath, opaque, where no item hides it whole.
+    if (under_) {
+        // From the picture of it: the whole viewport, or the tiles to mend.
+        const Box whole{{0, 0}, frame_.viewport};
+        for (const Box& box : all ? std::span<const Box>(&whole, 1) : std::span<const Box>(rects_)) {
+            if (Hidden(TilesOf(box), -1)) continue;
+            const Vector2 low = Vector2(box.min) / scale, high = Vector2(box.min + box.size) / scale;
+            const Vector2 uvLow = Vector2(box.min) / Vector2(frame_.viewport),
+                          uvHigh = Vector2(box.min + box.size) / Vector2(frame_.viewport);
+            const auto first = static_cast<std::uint32_t>(cut_.size());
+            for (int corner = 0; corner < 4; ++corner) {
+                const Vector2 at{corner == 1 || corner == 2, corner >= 2};
+                cut_.push_back({.position = {glm::mix(low, high, at), 1}, .uv = {glm::mix(uvLow, uvHigh, at), 0}});
+            }
+            indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        if (!indices_.empty())
+            runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Picture, true});
+    } else if (!all) {
         // First the tiles are filled with the background, opaque: as a clear would, but with no other shader.
         const Atlas& atlas = Atlas::Instance();
         const Vector2 white = atlas.cell(atlas.white().data()->index).uv.center();
         Color32 background = frame_.background;
         background.a = 255;
         for (const Box& box : rects_) {
+            if (Hidden(TilesOf(box), -1)) continue;
             const Vector2 low = Vector2(box.min) / scale, high = Vector2(box.min + box.size) / scale;
             const auto first = static_cast<std::uint32_t>(cut_.size());
             for (const Vector2& corner : {low, Vector2{high.x, low.y}, high, Vector2{low.x, high.y}})
@@ -183,15 +432,38 @@ void Damage::Pick(const Batcher& batcher, bool all) {
         if (!indices_.empty())
             runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Plain});
     }
+    if (all && under_) corners_ = cut_;
     std::array<Batcher::Corner, 16> polygon;
-    for (const Batcher::Item& item : batcher.items()) {
+    const auto items = items_;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Batcher::Item& item = items[i];
+        const auto index = static_cast<std::int32_t>(i);
         if (item.indexCount == 0) continue;
         const auto at = static_cast<std::uint32_t>(indices_.size());
         if (all) {
-            indices_.insert(indices_.end(), source.begin() + item.firstIndex,
-                            source.begin() + item.firstIndex + item.indexCount);
+            // What a later item hides everywhere is not drawn at all.
+            if (Hidden(TilesOf(corners.subspan(item.firstCorner, item.cornerCount)), index)) continue;
+            if (under_) {
+                // Beside the picture of what lies beneath, as corners of their own.
+                const auto offset = static_cast<std::uint32_t>(cut_.size()) - item.firstCorner;
+                cut_.insert(cut_.end(), corners.begin() + item.firstCorner,
+                            corners.begin() + item.firstCorner + item.cornerCount);
+                for (std::uint32_t k = 0; k < item.indexCount; ++k)
+                    indices_.push_back(source[item.firstIndex + k] + offset);
+                corners_ = cut_;
+            } else {
+                indices_.insert(indices_.end(), source.begin() + item.firstIndex,
+                                source.begin() + item.firstIndex + item.indexCount);
+            }
         } else {
-            // Each triangle is cut to each block to mend that it may touch.
+            // Whole, where all it may touch is drawn anew; else each triangle is cut to each block to mend that it
+            // may touch. Not some of each: where a whole triangle met a cut one, the corners cut along their side
+            // would not lie on it exactly, and a pixel between them could be missed.
+            const Tiles tiles = TilesOf(corners.subspan(item.firstCorner, item.cornerCount));
+            const bool whole =
+                tiles.first == glm::ivec2(0) && tiles.last == tiles_ - 1
+                    ? std::ranges::count(marked_, 1) == std::ssize(marked_)
+                    : MarkedIn(tiles) == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1);
             for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
                 const Batcher::Corner* triangle[3];
                 Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
@@ -204,12 +476,10 @@ void Damage::Pick(const Batcher& batcher, bool all) {
                     low = glm::min(low, point);
                     high = glm::max(high, point);
                 }
-                // Whole, where all it may touch is drawn anew.
                 const Batcher::Corner corners3[] = {*triangle[0], *triangle[1], *triangle[2]};
                 const Tiles tiles = TilesOf(corners3);
-                if (anywhere
-                        ? std::ranges::count(marked_, 1) == std::ssize(marked_)
-                        : MarkedIn(tiles) == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1)) {
+                if (!anywhere && Hidden(tiles, index)) continue;
+                if (whole) {
                     const auto first = static_cast<std::uint32_t>(cut_.size());
                     cut_.insert(cut_.end(), std::begin(corners3), std::end(corners3));
                     indices_.insert(indices_.end(), {first, first + 1, first + 2});
@@ -218,6 +488,9 @@ void Damage::Pick(const Batcher& batcher, bool all) {
                 for (const Box& box : rects_) {
                     const Vector2 min = box.min, max = box.min + box.size;
                     if (!anywhere && (high.x < min.x || max.x < low.x || high.y < min.y || max.y < low.y)) continue;
+                    const Tiles inBox{glm::max(tiles.first, box.min / kTile),
+                                      glm::min(tiles.last, (box.min + box.size - 1) / kTile)};
+                    if (!anywhere && Hidden(inBox, index)) continue;
                     const std::uint32_t count = Batcher::Cut(*triangle[0], *triangle[1], *triangle[2],
                                                              Rect{min / scale, (max - min) / scale}, polygon);
                     const auto first = static_cast<std::uint32_t>(cut_.size());
@@ -234,21 +507,22 @@ void Damage::Pick(const Batcher& batcher, bool all) {
         // The clear joins the first of the atlas's pictures, which cost no more for it.
         const bool joins = runs_.size() == 1 && !all && runs_.back().kind == Batcher::Kind::Plain &&
                            item.kind == Batcher::Kind::Picture;
-        if (!runs_.empty() && runs_.back().batch == item.batch && (runs_.back().kind == item.kind || joins)) {
+        if (!runs_.empty() && !runs_.back().beneath && runs_.back().batch == item.batch &&
+            (runs_.back().kind == item.kind || joins)) {
             runs_.back().indexCount += count;
             runs_.back().kind = Batcher::Together(runs_.back().kind, item.kind);
         } else {
             runs_.push_back({at, count, item.batch, item.kind});
         }
     }
-    Join();
+    Join(mostRuns);
 }
 
-void Damage::Join() {
-    while (runs_.size() > kMostRuns) {
+void Damage::Join(std::size_t mostRuns) {
+    while (runs_.size() > mostRuns) {
         std::size_t cheapest = runs_.size();
         for (std::size_t i = 0; i + 1 < runs_.size(); ++i) {
-            if (runs_[i].batch != runs_[i + 1].batch) continue;
+            if (runs_[i].batch != runs_[i + 1].batch || runs_[i].beneath || runs_[i + 1].beneath) continue;
             const auto cost = [&](std::size_t at) { return runs_[at].indexCount + runs_[at + 1].indexCount; };
             if (cheapest == runs_.size() || cost(i) < cost(cheapest)) cheapest = i;
         }
@@ -266,16 +540,21 @@ float Damage::share() const {
     return covered / std::max(1.0f, static_cast<float>(frame_.viewport.x) * static_cast<float>(frame_.viewport.y));
 }
 
-Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
+Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const Part& part) {
+    const auto all = batcher.items();
+    const std::size_t first = std::min(part.first, all.size());
+    items_ = all.subspan(first, std::min(part.end, all.size()) - first);
+    under_ = part.under;
     Hash(batcher);
     const auto corners = batcher.corners();
     const auto indices = batcher.indices();
-    const auto items = batcher.items();
+    const auto items = items_;
 
     Plan plan = Plan::Whole;
-    if (known_ && frame == frame_) {
-        tiles_ = (frame.viewport + kTile - 1) / kTile;
-        marked_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
+    const bool comparable = known_ && frame == frame_;
+    bool changed = !comparable || items.size() != lastItems_.size();
+    matches_.assign(items.size(), -1);
+    if (comparable) {
         matched_.assign(lastItems_.size(), 0);
         // Matched in order: one that kept its look but not its place among the others counts as changed.
         std::int64_t lastMatch = -1;
@@ -286,12 +565,59 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
                 found->hash == hashes_[i]) {
                 lastMatch = found->index;
                 matched_[found->index] = 1;
+                matches_[i] = static_cast<std::int32_t>(found->index);
             } else {
-                Mark(corners, indices, items[i]);
+                changed = true;
+            }
+        }
+    }
+    frame_ = frame;
+    tiles_ = (frame.viewport + kTile - 1) / kTile;
+    const bool redrawnBeneath = under_ && under_->plan_ != Plan::Keep;
+    if (!changed) {
+        rects_.clear();
+        plan = Plan::Keep;
+    }
+    if (changed || redrawnBeneath) {
+        // Where nothing changes, whether anything is hidden does not matter: only the tiles that changes touch are
+        // looked at, unless all is drawn anew.
+        const std::size_t count = static_cast<std::size_t>(tiles_.x) * tiles_.y;
+        touched_.clear();
+        if (comparable) {
+            marked_.assign(count, 0);
+            uncovered_.assign(count, -1);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (matches_[i] < 0) Mark(corners, indices, items[i], 0, uncovered_);
+            }
+            for (std::size_t i = 0; i < lastItems_.size(); ++i) {
+                if (!matched_[i]) Mark(lastCorners_, lastIndices_, lastItems_[i], 0, uncovered_);
+            }
+            if (redrawnBeneath && under_->plan_ == Plan::Mend) {
+                for (std::size_t tile = 0; tile < count; ++tile) marked_[tile] |= under_->marked_[tile];
+            }
+            std::swap(touched_, marked_);
+        }
+        FindCovers(batcher);
+    }
+    large_.clear();
+    compared_ = comparable;
+    if (comparable && (changed || redrawnBeneath)) {
+        marked_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
+        const auto large = static_cast<int>(kLargeShare * static_cast<float>(marked_.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (matches_[i] >= 0) continue;
+            const int marks = Mark(corners, indices, items[i], static_cast<std::int32_t>(i), cover_);
+            if (marks >= large) large_.push_back(i);
+        }
+        // Where what lies beneath has been drawn anew, so is what lies above it, unless it is hidden.
+        if (redrawnBeneath && under_->plan_ == Plan::Mend) {
+            for (std::size_t tile = 0; tile < marked_.size(); ++tile) {
+                if (under_->marked_[tile] && cover_[tile] < 0) marked_[tile] = 1;
             }
         }
         for (std::size_t i = 0; i < lastItems_.size(); ++i) {
-            if (!matched_[i]) Mark(lastCorners_, lastIndices_, lastItems_[i]);
+            if (!matched_[i])
+                Mark(lastCorners_, lastIndices_, lastItems_[i], static_cast<std::int32_t>(i), coverBefore_);
         }
         Spread(batcher);
         Gather();
@@ -299,12 +625,10 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame) {
                : share() > kMostMended || batcher.batches().empty() ? Plan::Whole
                                                                     : Plan::Mend;
     }
+    if (redrawnBeneath && under_->plan_ == Plan::Whole) plan = Plan::Whole;
     if (plan == Plan::Whole) rects_.clear();
-    if (plan != Plan::Keep) {
-        tiles_ = (frame.viewport + kTile - 1) / kTile;
-        frame_ = frame;
-        Pick(batcher, plan == Plan::Whole);
-    }
+    if (plan != Plan::Keep) Pick(batcher, plan == Plan::Whole, part.mostRuns);
+    plan_ = plan;
 
     known_ = true;
     frame_ = frame;

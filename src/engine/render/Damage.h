@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Texture.h"
+#include "engine/render/pictures/Atlas.h"
 
 namespace engine {
 
@@ -15,9 +18,13 @@ namespace engine {
 /// picture, draws anew only there: what does not change is shaded once, not every frame. It needs no graphics context.
 ///
 /// The window is cut into square tiles. An item that has changed, to the bit, or has come or gone, or moved in the
-/// order among the others, marks the tiles that its triangles touch, in this frame or the last. Any pixel outside
-/// them is covered by the same items, the same way and in the same order as before, so it is as it was. The marked
-/// tiles are cleared, and every triangle that touches them is drawn, cut to them.
+/// order among the others, marks the tiles that its triangles touch, in this frame or the last, unless an item
+/// drawn after it in that frame, and unchanged, hides them whole. Any pixel outside them is covered by the same items,
+/// the same way and in the same order as before, so it is as it was. The marked tiles are cleared, and every triangle
+/// that touches them is drawn, cut to them, but for those that a later item hides there.
+///
+/// An item hides a tile when one of its triangles, or two that form a convex quad, covers the tile whole, its colour
+/// is opaque, and for a picture all the atlas's blocks there are opaque (`Atlas::Coverage::opaque`).
 class Damage {
 public:
     /// The side of a tile, in window pixels.
@@ -52,15 +59,34 @@ public:
     struct Run {
         std::uint32_t firstIndex = 0, indexCount = 0, batch = 0;
         Batcher::Kind kind = Batcher::Kind::Mixed;
+        /// Puts down the picture of what lies beneath (`Part::under`) instead, opaque.
+        bool beneath = false;
     };
     /// Runs of one kind are joined into runs of mixed kinds where there would be more than this, so that a frame takes
     /// no more draw calls than its batches, or this many.
     static constexpr std::size_t kMostRuns = 18;
 
+    /// Which of the batcher's items are drawn, and over what.
+    struct Part {
+        std::size_t first = 0, end = std::numeric_limits<std::size_t>::max();
+        /// Unless null, the items before `first` are kept in a picture of the viewport's size, which this damage has
+        /// just compared and mended: the items are drawn over that picture instead of the background, and where it
+        /// changes they are drawn anew.
+        const Damage* under = nullptr;
+        std::size_t mostRuns = kMostRuns;
+    };
+
     /// Compares the frame with the last one. It allocates only while a frame is larger than any before it.
-    Plan Compare(const Batcher& batcher, const Frame& frame);
+    Plan Compare(const Batcher& batcher, const Frame& frame, const Part& part);
+    Plan Compare(const Batcher& batcher, const Frame& frame) { return Compare(batcher, frame, Part{}); }
     /// Forgets the last frame, as when the framebuffer has lost what it kept.
     void Forget();
+
+    /// Of the last comparison, among the items compared, those that changed and by themselves marked a large share
+    /// of the window, in order; none if it was not compared with a frame before.
+    std::span<const std::size_t> largeChanges() const { return large_; }
+    /// Whether the last comparison was with a frame before, of the same size and atlas.
+    bool compared() const { return compared_; }
 
     /// Covers the tiles to draw anew, row by row.
     std::span<const Box> rects() const { return rects_; }
@@ -79,9 +105,15 @@ private:
     };
 
     void Hash(const Batcher& batcher);
-    /// Marks the tiles that an item's triangles touch.
-    void Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-              const Batcher::Item& item);
+    /// Marks the tiles that an item's triangles touch, where the item at `index` in its frame is not hidden by a
+    /// later one, as `cover` tells for each tile. Returns how many it has marked that were not yet.
+    int Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+             const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover);
+    /// Finds, for each tile, the last item that hides it whole, and the last unchanged one.
+    void FindCovers(const Batcher& batcher);
+    struct Piece;
+    void Cover(const Piece& piece, std::int32_t index, std::int32_t match, const Atlas::Coverage* coverage,
+               const Atlas::Cell* cell, int sheet);
     void Gather();
     /// A text touched in part is drawn anew whole: cut, the slopes of its edges would shift.
     void Spread(const Batcher& batcher);
@@ -90,16 +122,24 @@ private:
     };
     /// Those that corners may touch.
     Tiles TilesOf(std::span<const Batcher::Corner> corners) const;
+    Tiles TilesOf(const Box& box) const;
     /// Sums the marks, for `MarkedIn`.
     void Sum();
     int MarkedIn(const Tiles& tiles) const;
+    /// Whether a later item hides all of these tiles from the item at `index`.
+    bool Hidden(const Tiles& tiles, std::int32_t index) const;
     /// Takes all items, or cuts them to the tiles to mend.
-    void Pick(const Batcher& batcher, bool all);
-    /// Joins the cheapest neighbours until there are few enough runs.
-    void Join();
+    void Pick(const Batcher& batcher, bool all, std::size_t mostRuns);
+    /// Joins the cheapest neighbours until there are no more runs than this, if they can be.
+    void Join(std::size_t mostRuns);
 
     bool known_ = false;
     Frame frame_;
+    std::span<const Batcher::Item> items_;
+    const Damage* under_ = nullptr;
+    Plan plan_ = Plan::Whole;
+    std::vector<std::size_t> large_;
+    bool compared_ = false;
     glm::ivec2 tiles_{0};
     std::vector<char> marked_;
     std::vector<Box> rects_;
@@ -112,6 +152,14 @@ private:
 
     std::vector<std::uint64_t> hashes_;
     std::vector<char> matched_;
+    /// For each item, the index of the same one in the last frame, or -1.
+    std::vector<std::int32_t> matches_;
+    /// For each tile, the last item that hides it, or -1; and the last frame's index of the last unchanged one.
+    std::vector<std::int32_t> cover_, coverBefore_;
+    /// The tiles that anything that changed touches, for which alone covers are found; empty for all of them.
+    std::vector<char> touched_;
+    /// All -1.
+    std::vector<std::int32_t> uncovered_;
     /// The last frame's items, sorted by hash, and what they were made of.
     std::vector<Known> last_, now_;
     std::vector<Batcher::Corner> lastCorners_;

@@ -38,6 +38,7 @@ public:
         }
         return painter_.Paint(Letterbox(size));
     }
+    std::size_t layerBytes() const { return painter_.layerBytes(); }
 
 private:
     glm::ivec2 size_{0};
@@ -57,8 +58,9 @@ Bitmap ReadPixels(glm::ivec2 size) {
 }  // namespace
 
 Screenshot Screenshot::Take(glm::ivec2 size) {
-    const int drawCalls = Lasting<OffscreenTarget>().Paint(size);
-    return {ReadPixels(size), drawCalls};
+    OffscreenTarget& target = Lasting<OffscreenTarget>();
+    const int drawCalls = target.Paint(size);
+    return {ReadPixels(size), drawCalls, target.layerBytes()};
 }
 
 void Screenshot::Save(const std::filesystem::path& file) const {

@@ -17,6 +17,9 @@ struct Screenshot {
 
     Bitmap picture;
     int drawCalls = 0;
+    /// What the painter keeps on the graphics card beside the framebuffer: a picture of what lies beneath the items
+    /// that change much, while it pays.
+    std::size_t layerBytes = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Batcher.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gpu/TextureStore.h"
@@ -29,6 +30,11 @@ protected:
             "frame", R"(width="60" height="60" data-border="20 20 20 20")",
             R"(<rect width="60" height="60" fill="#f00"/><rect x="10" y="10" width="40" height="40" fill="#0f0"/>)");
         folder.Add("disc", R"(width="256" height="256")", R"(<circle cx="128" cy="128" r="100" fill="#fff"/>)");
+        folder.Add("white", R"(width="16" height="16")", R"(<rect width="16" height="16" fill="#fff"/>)");
+        // The flag within a blank rim, as the game's pictures are: the edges that a turn moves are soft.
+        folder.Add(
+            "card", R"(width="101" height="101")",
+            R"(<rect x="6" y="6" width="89" height="89" fill="#0f0"/><rect x="6" y="6" width="44" height="44" fill="#f00"/>)");
         camera.backgroundColor = kBlue.ToColor();
     }
 
@@ -45,6 +51,22 @@ protected:
     static Object* Move(SpriteRenderer& renderer) {
         renderer.object().SetPosition({1, 4, 0});
         return nullptr;
+    }
+
+    /// Takes a shot, which mends what the framebuffer keeps, and holds it against one drawn whole. Returns its draw
+    /// calls.
+    static int ExpectMendedIsWhole(glm::ivec2 size, const std::string& step) {
+        const Screenshot mended = Screenshot::Take(size);
+        // Another size, of another picture within the bars, loses all that was kept, so that all of it is drawn.
+        Screenshot::Take(size + 2);
+        const Screenshot whole = Screenshot::Take(size);
+        int worst = 0;
+        for (std::size_t i = 0; i < whole.picture.pixels.size(); ++i) {
+            const Color32 a = whole.picture.pixels[i], b = mended.picture.pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 2) << step;
+        return mended.drawCalls;
     }
 
     void Expect(int x, int y, Color32 expected) const {
@@ -205,6 +227,187 @@ TEST_F(Painting, AllIsDrawnAnewForANewWindowSizeOrAtlas) {
     Expect(70, 70, kGreen);
     Expect(70, 230, kRed);
     Expect(400, 230, kBlue);
+}
+
+TEST_F(Painting, AnOpaqueItemHidesWhatLiesWhollyBeneathItAndNoMore) {
+    // A small flag moves under a cover: a disc, opaque within its circle only, of radius 156 about (200, 200).
+    constexpr glm::ivec2 kSize{540, 960};
+    SpriteRenderer& lower = Show(Sprite::Load("flag"), 0);
+    lower.size = {0.3f, 0.3f};
+    SpriteRenderer& cover = Show(Sprite::Load("disc"), 0);
+    cover.size = {4, 4};
+    cover.sortingOrder = 1;
+    cover.object().SetPosition({2, 2, 0});
+    const auto moveTo = [&](Vector2 at) { lower.object().SetPosition({at / 100.0f, 0}); };
+    moveTo({180, 220});
+    for (int frame = 0; frame < 3; ++frame) Screenshot::Take(kSize);
+
+    moveTo({210, 190});
+    EXPECT_EQ(ExpectMendedIsWhole(kSize, "within the circle"), 0) << "nothing that shows has changed";
+    moveTo({60, 60});
+    EXPECT_GT(ExpectMendedIsWhole(kSize, "in the disc's blank corner"), 0);
+    cover.color = kWhite.WithAlpha(0.5f);
+    ExpectMendedIsWhole(kSize, "the cover turns translucent");
+    moveTo({200, 200});
+    ExpectMendedIsWhole(kSize, "and what is beneath moves");
+    shot = Screenshot::Take(kSize);
+    Expect(96, 104, {255, 128, 128});
+
+    // An opaque flag turned about its middle hides what lies within it, but not all of its box.
+    cover.sprite = Sprite::Load("flag");
+    cover.color = kWhite;
+    cover.object().SetEulerAngles({0, 0, 30});
+    moveTo({220, 180});
+    ExpectMendedIsWhole(kSize, "the turned flag");
+    moveTo({200, 230});
+    EXPECT_EQ(ExpectMendedIsWhole(kSize, "within the turned flag"), 0);
+    moveTo({20, 20});
+    EXPECT_GT(ExpectMendedIsWhole(kSize, "in the turned flag's box, outside it"), 0);
+    cover.object().SetPosition({7, 7, 0});
+    ExpectMendedIsWhole(kSize, "the cover moves away");
+    shot = Screenshot::Take(kSize);
+    Expect(6, 14, kRed);
+}
+
+TEST_F(Painting, AnOpaqueItemHidesAsWellWhenDrawnFromASheetThatIsNotItsFirst) {
+    // The disc lies on both sheets, in a cell of its own on each; drawn after the flag, it keeps to the flag's sheet.
+    std::ofstream(Resources::root() / "picture-sheets.txt") << "disc first later\n* later\n";
+    constexpr glm::ivec2 kSize{540, 960};
+    SpriteRenderer& lower = Show(Sprite::Load("flag"), 0);
+    lower.size = {0.3f, 0.3f};
+    SpriteRenderer& cover = Show(Sprite::Load("disc"), 0);
+    cover.size = {4, 4};
+    cover.sortingOrder = 1;
+    cover.object().SetPosition({2, 2, 0});
+    const auto moveTo = [&](Vector2 at) { lower.object().SetPosition({at / 100.0f, 0}); };
+    moveTo({180, 220});
+    for (int frame = 0; frame < 3; ++frame) Screenshot::Take(kSize);
+    EXPECT_EQ(Screenshot::Take(kSize).drawCalls, 0);
+
+    moveTo({210, 190});
+    EXPECT_EQ(ExpectMendedIsWhole(kSize, "within the circle"), 0) << "nothing that shows has changed";
+    moveTo({60, 60});
+    EXPECT_GT(ExpectMendedIsWhole(kSize, "in the disc's blank corner"), 0);
+}
+
+TEST_F(Painting, ATurnedMostlyBlankPictureIsDrawnByItsBlocksWhole) {
+    // A disc of radius 156 about (200, 200), turned: drawn block by block, with no pixel missed between them.
+    SpriteRenderer& disc = Show(Sprite::Load("disc"), 0);
+    disc.size = {4, 4};
+    disc.object().SetPosition({2, 2, 0});
+    disc.object().SetEulerAngles({0, 0, 17});
+    shot = Screenshot::Take();
+    EXPECT_GT(Drawing::Gather().corners().size(), 40U) << "drawn by its blocks";
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const float distance = glm::length(Vector2(x, y) + 0.5f - Vector2(200));
+            if (distance < 150) Expect(x, y, kLight);
+            if (distance > 162) Expect(x, y, kBlue);
+        }
+    }
+}
+
+TEST_F(Painting, ATurnedQuadMarksWhatItCoversNotItsBox) {
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    const auto turned = [&](float degrees) {
+        batcher.Clear();
+        Mesh mesh;
+        std::array<Vertex, 4> corners;
+        for (int corner = 0; corner < 4; ++corner) {
+            const float angle = (degrees + 45 + 90.0f * corner) * kDegreesToRadians;
+            corners[corner] = {.position = {Vector2(400) + 283.0f * Vector2(std::cos(angle), std::sin(angle)), 0},
+                               .uv = {corner == 1 || corner == 2, corner >= 2}};
+        }
+        mesh.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+        batcher.Add(mesh, {}, Texture::Load("flag"));
+        return damage.Compare(batcher, frame);
+    };
+    turned(45);
+    EXPECT_EQ(turned(45), Damage::Plan::Keep);
+    EXPECT_EQ(turned(46), Damage::Plan::Mend);
+    // Two squares of 400 pixels a side take a little more than a quarter of the window; their boxes take half.
+    EXPECT_LT(damage.share(), 0.33f);
+}
+
+TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStale) {
+    constexpr glm::ivec2 kSize{540, 960};
+    // Beneath: a flag under a dark translucent veil over the whole screen. Above: a flag as wide as the screen, which
+    // turns every frame, to and fro. Its edges are soft, as those of the game's pictures: a hard one would be drawn
+    // a little differently cut than whole.
+    SpriteRenderer& backdrop = Show(Sprite::Load("flag"), 0);
+    backdrop.object().SetPosition({4, 12, 0});
+    // A picture beneath pays only for enough items.
+    for (int i = 0; i < 8; ++i) Show(Sprite::Load("disc"), 120.0f * i).sortingOrder = 1;
+    SpriteRenderer& veil = Show(Sprite::Load("white"), 0);
+    veil.size = {10.8f, 19.2f};
+    veil.object().SetPosition({5.4f, 9.6f, 0});
+    veil.color = kBlack.WithAlpha(0.7f);
+    veil.sortingOrder = 2;
+    SpriteRenderer& turning = Show(Sprite::Load("card"), 0);
+    turning.size = {9, 9};
+    turning.object().SetPosition({5.4f, 9.6f, 0});
+    turning.sortingOrder = 4;
+    int frame = 0;
+    const auto turn = [&] { turning.object().SetEulerAngles({0, 0, ++frame % 2 ? 10.0f : 20.0f}); };
+    turn();
+    const Screenshot first = Screenshot::Take(kSize);
+    EXPECT_EQ(first.layerBytes, 0U);
+    for (int i = 0; i < 40; ++i) {
+        turn();
+        shot = Screenshot::Take(kSize);
+    }
+    EXPECT_EQ(shot.layerBytes, static_cast<std::size_t>(kSize.x) * kSize.y * 4) << "the picture beneath pays";
+    EXPECT_LE(shot.drawCalls, 20);
+    // Put together over the picture beneath, mended and drawn whole, as drawn without it.
+    for (const Screenshot& layered : {shot, (Screenshot::Take(kSize + 2), Screenshot::Take(kSize))}) {
+        int worst = 0;
+        for (std::size_t i = 0; i < first.picture.pixels.size(); ++i) {
+            const Color32 a = first.picture.pixels[i], b = layered.picture.pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 2);
+    }
+
+    // Whatever changes beneath, while the flag above goes on turning.
+    Object* popup = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"what lies beneath the veil moves", [&] { backdrop.object().SetPosition({3, 6, 0}); }},
+        {"and fades", [&] { backdrop.color = kWhite.WithAlpha(0.5f); }},
+        {"the veil lightens", [&] { veil.color = kBlack.WithAlpha(0.4f); }},
+        {"a popup opens beneath the turning flag",
+         [&] {
+             SpriteRenderer& disc = Show(Sprite::Load("disc"), 300);
+             disc.sortingOrder = 3;
+             popup = &disc.object();
+         }},
+        {"and closes", [&] { popup->DestroyNow(); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [step, change] : changes) {
+        change();
+        turn();
+        ExpectMendedIsWhole(kSize, step);
+        turn();
+        ExpectMendedIsWhole(kSize, std::string(step) + ", a frame later");
+    }
+    // A finer atlas, laid out anew: all the picture's triangles lie elsewhere on it.
+    const float scale = Atlas::Instance().scale();
+    const glm::ivec2 larger{1600, 2844};
+    for (int i = 0; i < 3; ++i) {
+        turn();
+        shot = Screenshot::Take(larger);
+    }
+    EXPECT_GT(Atlas::Instance().scale(), scale);
+    EXPECT_EQ(shot.layerBytes, static_cast<std::size_t>(larger.x) * larger.y * 4);
+    backdrop.object().SetPosition({4, 5, 0});
+    turn();
+    ExpectMendedIsWhole(larger, "at a finer atlas");
+
+    // Once nothing turns, the picture beneath no longer pays, and is let go.
+    for (int i = 0; i < 31; ++i) shot = Screenshot::Take(kSize);
+    EXPECT_EQ(shot.layerBytes, 0U);
 }
 
 TEST_F(Painting, AMendedPictureIsTheOneDrawnWhole) {

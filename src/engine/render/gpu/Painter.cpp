@@ -13,6 +13,12 @@ namespace {
 constexpr std::array kPictureScales{0.55f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
 /// A picture may be blown up by this much before the next step is taken.
 constexpr float kTolerableBlowUp = 1.15f;
+/// A picture of what lies beneath is made, or dropped, once it would have paid, or has not, for this many frames.
+constexpr int kFramesToDecide = 30;
+/// Fewer items beneath one that changes much are not worth a picture of their own.
+constexpr std::size_t kLeastBeneath = 8;
+/// Of the draw calls of a frame, those that may mend the picture beneath.
+constexpr std::size_t kRunsBeneath = Damage::kMostRuns / 2;
 
 float PictureScaleFor(float zoom) {
     const auto enough = std::ranges::lower_bound(kPictureScales, zoom / kTolerableBlowUp);
@@ -44,6 +50,28 @@ Painter::Buffers::~Buffers() {
     glDeleteVertexArrays(1, &array);
 }
 
+Painter::Layer::Layer(glm::ivec2 size) : size(size) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    // Put down pixel for pixel.
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
+Painter::Layer::~Layer() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+}
+
 Painter::Painter(Loading loading, std::unique_ptr<TextureStore> pictures)
     : loading_(loading), textures_(std::move(pictures)) {}
 
@@ -60,6 +88,27 @@ void Painter::FitPictures(float zoom) {
     ++atlases_;
 }
 
+namespace {
+
+/// Where the item that showed `picture` at `at` lies now, as others before it have come or gone: the nearest item
+/// that shows it, or `at` if none does.
+std::size_t Follow(const Batcher& batcher, std::size_t at, int picture) {
+    const auto items = batcher.items();
+    if (items.empty()) return at;
+    at = std::min(at, items.size() - 1);
+    for (std::size_t distance = 0; distance < items.size(); ++distance) {
+        if (at >= distance && items[at - distance].picture == picture) return at - distance;
+        if (at + distance < items.size() && items[at + distance].picture == picture) return at + distance;
+    }
+    return at;
+}
+
+}  // namespace
+
+std::size_t Painter::layerBytes() const {
+    return layer_ ? static_cast<std::size_t>(layer_->size.x) * layer_->size.y * 4 : 0;
+}
+
 int Painter::Paint(const Rect& viewport) {
     // The atlas's layout goes into the triangles, so it is settled first.
     FitPictures(viewport.size.x / Screen::size().x);
@@ -70,10 +119,38 @@ int Painter::Paint(const Rect& viewport) {
     const Ref<Camera> camera = Camera::main();
     const Color background = camera ? camera->backgroundColor : kBlack;
     if (!keepsPixels_) damage_.Forget();
-    const Damage::Plan plan = damage_.Compare(
-        batcher,
-        {.viewport = size, .screen = Screen::size(), .background = Color32::From(background), .pictures = atlases_});
-    if (plan == Damage::Plan::Keep) return 0;
+    const Damage::Frame frame{
+        .viewport = size, .screen = Screen::size(), .background = Color32::From(background), .pictures = atlases_};
+    int drawCalls = 0;
+    Damage::Plan plan = Damage::Plan::Keep, beneath = Damage::Plan::Keep;
+    if (split_ > 0) split_ = Follow(batcher, split_, splitPicture_);
+    if (split_ == 0) {
+        plan = damage_.Compare(batcher, frame);
+    } else {
+        if (!layer_ || layer_->size != size) {
+            layer_.reset();
+            layer_.emplace(size);
+            beneath_.Forget();
+        }
+        beneath = beneath_.Compare(batcher, frame, {.first = 0, .end = split_, .mostRuns = kRunsBeneath});
+        if (beneath != Damage::Plan::Keep) {
+            GLint bound = 0;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+            glBindFramebuffer(GL_FRAMEBUFFER, layer_->framebuffer);
+            glViewport(0, 0, size.x, size.y);
+            if (beneath == Damage::Plan::Whole) ClearTo(background);
+            Upload(GL_ARRAY_BUFFER, beneath_.corners());
+            Upload(GL_ELEMENT_ARRAY_BUFFER, beneath_.indices());
+            drawCalls += Draw(batcher, beneath_, {0, 0});
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+        }
+        const std::size_t used = beneath == Damage::Plan::Keep ? 0 : beneath_.runs().size();
+        plan = damage_.Compare(batcher, frame,
+                               {.first = split_, .under = &beneath_, .mostRuns = Damage::kMostRuns - used});
+    }
+    Split(beneath, plan);
+    if (split_ > 0 && split_ < batcher.items().size()) splitPicture_ = batcher.items()[split_].picture;
+    if (plan == Damage::Plan::Keep) return drawCalls;
 
     glViewport(corner.x, corner.y, size.x, size.y);
     // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken. While
@@ -81,20 +158,66 @@ int Painter::Paint(const Rect& viewport) {
     if (plan == Damage::Plan::Whole) ClearTo(background);
     Upload(GL_ARRAY_BUFFER, damage_.corners());
     Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    return Draw(batcher);
+    return drawCalls + Draw(batcher, damage_, corner);
 }
 
-int Painter::Draw(const Batcher& batcher) {
+void Painter::Split(Damage::Plan beneath, Damage::Plan plan) {
+    // A frame that could not be compared, such as the first at a new size, tells nothing either way; nor does one
+    // in which nothing changed, until there is a picture beneath, which then goes unused.
+    if (!damage_.compared() || (split_ > 0 && !beneath_.compared())) return;
+    if (split_ == 0 && plan == Damage::Plan::Keep) return;
+    // The first large change with enough beneath it.
+    const auto first = [](const Damage& damage, std::size_t from) -> std::optional<std::size_t> {
+        const auto large = damage.largeChanges();
+        const auto found = std::ranges::find_if(large, [from](std::size_t at) { return at >= from; });
+        return found == large.end() ? std::nullopt : std::optional(*found);
+    };
+    if (split_ == 0) {
+        const auto large = first(damage_, kLeastBeneath);
+        frames_ = large ? frames_ + 1 : 0;
+        if (frames_ < kFramesToDecide) return;
+        split_ = *large;
+        frames_ = 0;
+        return;
+    }
+    // Follows the large item as others come and go beneath it.
+    const auto below = first(beneath_, kLeastBeneath), above = first(damage_, 0);
+    if (below) {
+        split_ = *below;
+    } else if (above) {
+        split_ += *above;
+    }
+    const bool pays = above && !below && beneath != Damage::Plan::Whole;
+    frames_ = pays ? 0 : frames_ + 1;
+    if (frames_ < kFramesToDecide) return;
+    split_ = 0;
+    frames_ = 0;
+    layer_.reset();
+    // What it kept was drawn over the picture beneath.
+    damage_.Forget();
+}
+
+int Painter::Draw(const Batcher& batcher, const Damage& damage, glm::ivec2 origin) {
     int drawCalls = 0;
-    for (const Damage::Run& run : damage_.runs()) {
+    for (const Damage::Run& run : damage.runs()) {
         const Batcher::Batch& batch = batcher.batches()[run.batch];
-        program_.Use(run.kind, Screen::size());
+        if (run.beneath) {
+            program_.UseCopy(Screen::size(), origin);
+        } else {
+            program_.Use(run.kind, Screen::size());
+        }
         glActiveTexture(Program::kGlyphUnit);
         textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);
-        textures_->BindPicture(batch.picture.value_or(Texture()), batch.repeats, batch.sheet);
+        if (run.beneath) {
+            // Opaque: it needs no blending.
+            glBindTexture(GL_TEXTURE_2D, layer_->texture);
+            glDisable(GL_BLEND);
+        } else {
+            textures_->BindPicture(batch.picture.value_or(Texture()), batch.repeats, batch.sheet);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(run.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/render/Damage.h"
@@ -34,6 +35,9 @@ public:
     /// Fills `viewport` with the virtual screen, and the bars beside it with the main camera's background colour, or
     /// black with no camera. Returns the number of draw calls: none when nothing has changed.
     int Paint(const Rect& viewport);
+    /// What the picture of the items beneath those that change much takes on the graphics card: none while it is
+    /// not kept.
+    std::size_t layerBytes() const;
 
 private:
     /// The vertex array and its two buffers, bound for as long as they live.
@@ -47,14 +51,38 @@ private:
         std::array<GLuint, 2> ids{};
     };
 
-    /// Draws the damage's runs. Returns the number of draw calls.
-    int Draw(const Batcher& batcher);
+    /// A texture of the viewport's size, and a framebuffer that draws into it.
+    struct Layer {
+        explicit Layer(glm::ivec2 size);
+        ~Layer();
+        Layer(const Layer&) = delete;
+        Layer& operator=(const Layer&) = delete;
+
+        glm::ivec2 size;
+        GLuint texture = 0, framebuffer = 0;
+    };
+
+    /// Draws the damage's runs, into a viewport whose lower left lies at `origin`. Returns the number of draw calls.
+    int Draw(const Batcher& batcher, const Damage& damage, glm::ivec2 origin);
+    /// Decides from what this frame changed where the next one is split, if it is.
+    void Split(Damage::Plan beneath, Damage::Plan plan);
 
     Loading loading_;
     Buffers buffers_;
     Program program_;
     Damage damage_;
     bool keepsPixels_ = false;
+    /// When an item that changes much every frame lies over others that change little, such as rays that turn over
+    /// a page, the items before it are kept in a picture of their own, mended as they change, and put down beneath
+    /// the others wherever those are drawn anew: they are not shaded again each frame. `split_` is the first item
+    /// above, or 0 while there is no such picture.
+    std::size_t split_ = 0;
+    /// What the item at the split shows, by which it is found again in the next frame.
+    int splitPicture_ = -1;
+    std::optional<Layer> layer_;
+    Damage beneath_;
+    /// Frames in a row in which a picture beneath would have paid, or, while there is one, did not.
+    int frames_ = 0;
     /// Counts the atlases laid out, for what the framebuffer keeps was drawn from one.
     int atlases_ = 0;
     /// Stands in where a batch has no glyphs.

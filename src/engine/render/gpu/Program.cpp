@@ -31,10 +31,11 @@ void main() {
     gl_Position = vec4(2.0 * position.xy / screenSize - position.z, position.z - 2.0 * kNearest, position.z);
 })";
 
-/// After a line that defines KIND as one of `Batcher::Kind`.
+/// After a line that defines KIND as one of `Batcher::Kind`, or one more for the copy.
 constexpr const char* kFragmentSource = R"(
 precision highp float;
 uniform sampler2D picture, glyphs;
+uniform ivec2 origin;
 in vec3 uv, effect;
 in vec4 color, outline;
 out vec4 result;
@@ -75,6 +76,8 @@ void main() {
     result = Picture();
 #elif KIND == 2
     result = Glyph();
+#elif KIND == 4
+    result = texelFetch(picture, ivec2(gl_FragCoord.xy) - origin, 0);
 #else
     vec4 asPicture = Picture(), asGlyph = Glyph();
     result = uv.z > 0.0 ? asGlyph : asPicture;
@@ -128,11 +131,18 @@ Program::Program() {
         glUniform1i(glGetUniformLocation(id, "glyphs"), kGlyphUnit - GL_TEXTURE0);
         screenSizes_[kind] = glGetUniformLocation(id, "screenSize");
     }
+    origin_ = glGetUniformLocation(ids_.back(), "origin");
     DescribeCorners();
 }
 
 Program::~Program() {
     for (const GLuint id : ids_) glDeleteProgram(id);
+}
+
+void Program::UseCopy(Vector2 screenSize, glm::ivec2 origin) const {
+    glUseProgram(ids_.back());
+    glUniform2f(screenSizes_.back(), screenSize.x, screenSize.y);
+    glUniform2i(origin_, origin.x, origin.y);
 }
 
 void Program::Use(Batcher::Kind kind, Vector2 screenSize) const {

@@ -111,6 +111,7 @@ std::size_t TextureStore::Store(const Rasterizer::Result& picture) {
         sheet.stored[picture.index] = true;
     }
     Atlas::Instance().SetCoverage(picture.index, picture.levels.back());
+    Atlas::Instance().SetOpacity(picture.index, picture.levels.front());
     return picture.levels[0].pixels.size();
 }
 

@@ -159,6 +159,38 @@ void Atlas::SetCoverage(int index, const Bitmap& smallest) {
     }
 }
 
+void Atlas::SetOpacity(int index, const Bitmap& largest) {
+    Coverage& coverage = coverage_[index];
+    const glm::ivec2 blocks = coverage.size;
+    std::vector<char> full(coverage.blocks.size(), 0);
+    for (int row = 0; row < blocks.y; ++row) {
+        for (int column = 0; column < blocks.x; ++column) {
+            const auto opaque = [&] {
+                for (int y = row * kAlignment; y < std::min((row + 1) * kAlignment, largest.height); ++y) {
+                    for (int x = column * kAlignment; x < std::min((column + 1) * kAlignment, largest.width); ++x)
+                        if (largest.at(x, y).a != 255) return false;
+                }
+                return true;
+            };
+            full[static_cast<std::size_t>(row) * blocks.x + column] = opaque();
+        }
+    }
+    // What lies beyond the cell is never sampled: the picture itself ends half a block of the smallest level inside.
+    const auto isFull = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= blocks.x || y >= blocks.y || full[static_cast<std::size_t>(y) * blocks.x + x];
+    };
+    coverage.opaque.assign(full.size(), 0);
+    for (int row = 0; row < blocks.y; ++row) {
+        for (int column = 0; column < blocks.x; ++column) {
+            bool all = true;
+            for (int y = row - 1; y <= row + 1 && all; ++y) {
+                for (int x = column - 1; x <= column + 1 && all; ++x) all = isFull(x, y);
+            }
+            coverage.opaque[static_cast<std::size_t>(row) * blocks.x + column] = all;
+        }
+    }
+}
+
 void Atlas::Pack() {
     cells_.assign(sheetCount(), std::vector<Cell>(pictures_.size()));
     sizes_.assign(sheetCount(), glm::ivec2(0));

@@ -43,6 +43,10 @@ public:
     struct Coverage {
         glm::ivec2 size{0};
         std::vector<char> blocks;
+        /// Of the same blocks, those that hide what lies beneath them: all their texels and those of the eight around
+        /// them are fully opaque at the largest level, and so at every level and through any filtering. Empty until
+        /// the picture has been drawn.
+        std::vector<char> opaque;
     };
 
     /// Reads the sizes of everything under `assets/pictures` on first use.
@@ -73,6 +77,8 @@ public:
     const Coverage& coverage(int index) const { return coverage_[index]; }
     /// From the smallest level of the picture as drawn for this layout.
     void SetCoverage(int index, const Bitmap& smallest);
+    /// From the largest level of the picture as drawn for this layout, after `SetCoverage`.
+    void SetOpacity(int index, const Bitmap& largest);
 
 private:
     void Add(std::shared_ptr<TextureData> picture);
