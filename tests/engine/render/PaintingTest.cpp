@@ -229,18 +229,28 @@ TEST_F(Painting, AllIsDrawnAnewForANewWindowSizeOrAtlas) {
     Expect(400, 230, kBlue);
 }
 
+/// A small flag at rest under a cover: a disc, opaque within its circle only, of radius 156 about (200, 200).
+struct FlagUnderDisc {
+    static constexpr glm::ivec2 kSize{540, 960};
+    SpriteRenderer& lower;
+    SpriteRenderer& cover;
+
+    static FlagUnderDisc Make(SpriteRenderer& lower, SpriteRenderer& cover) {
+        lower.size = {0.3f, 0.3f};
+        cover.size = {4, 4};
+        cover.sortingOrder = 1;
+        cover.object().SetPosition({2, 2, 0});
+        lower.object().SetPosition({1.8f, 2.2f, 0});
+        for (int frame = 0; frame < 3; ++frame) Screenshot::Take(kSize);
+        return {lower, cover};
+    }
+};
+
 TEST_F(Painting, AnOpaqueItemHidesWhatLiesWhollyBeneathItAndNoMore) {
-    // A small flag moves under a cover: a disc, opaque within its circle only, of radius 156 about (200, 200).
-    constexpr glm::ivec2 kSize{540, 960};
-    SpriteRenderer& lower = Show(Sprite::Load("flag"), 0);
-    lower.size = {0.3f, 0.3f};
-    SpriteRenderer& cover = Show(Sprite::Load("disc"), 0);
-    cover.size = {4, 4};
-    cover.sortingOrder = 1;
-    cover.object().SetPosition({2, 2, 0});
+    SpriteRenderer& flag = Show(Sprite::Load("flag"), 0);
+    const auto [lower, cover] = FlagUnderDisc::Make(flag, Show(Sprite::Load("disc"), 0));
+    constexpr glm::ivec2 kSize = FlagUnderDisc::kSize;
     const auto moveTo = [&](Vector2 at) { lower.object().SetPosition({at / 100.0f, 0}); };
-    moveTo({180, 220});
-    for (int frame = 0; frame < 3; ++frame) Screenshot::Take(kSize);
 
     moveTo({210, 190});
     EXPECT_EQ(ExpectMendedIsWhole(kSize, "within the circle"), 0) << "nothing that shows has changed";
@@ -272,16 +282,10 @@ TEST_F(Painting, AnOpaqueItemHidesWhatLiesWhollyBeneathItAndNoMore) {
 TEST_F(Painting, AnOpaqueItemHidesAsWellWhenDrawnFromASheetThatIsNotItsFirst) {
     // The disc lies on both sheets, in a cell of its own on each; drawn after the flag, it keeps to the flag's sheet.
     std::ofstream(Resources::root() / "picture-sheets.txt") << "disc first later\n* later\n";
-    constexpr glm::ivec2 kSize{540, 960};
-    SpriteRenderer& lower = Show(Sprite::Load("flag"), 0);
-    lower.size = {0.3f, 0.3f};
-    SpriteRenderer& cover = Show(Sprite::Load("disc"), 0);
-    cover.size = {4, 4};
-    cover.sortingOrder = 1;
-    cover.object().SetPosition({2, 2, 0});
+    SpriteRenderer& flag = Show(Sprite::Load("flag"), 0);
+    const auto [lower, cover] = FlagUnderDisc::Make(flag, Show(Sprite::Load("disc"), 0));
+    constexpr glm::ivec2 kSize = FlagUnderDisc::kSize;
     const auto moveTo = [&](Vector2 at) { lower.object().SetPosition({at / 100.0f, 0}); };
-    moveTo({180, 220});
-    for (int frame = 0; frame < 3; ++frame) Screenshot::Take(kSize);
     EXPECT_EQ(Screenshot::Take(kSize).drawCalls, 0);
 
     moveTo({210, 190});
