@@ -148,17 +148,19 @@ int Painter::Paint(const Rect& viewport) {
         plan = damage_.Compare(batcher, frame,
                                {.first = split_, .under = &beneath_, .mostRuns = Damage::kMostRuns - used});
     }
+    if (plan != Damage::Plan::Keep) {
+        glViewport(corner.x, corner.y, size.x, size.y);
+        // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken. While
+        // mending, the damage's first triangles clear what they mend.
+        if (plan == Damage::Plan::Whole) ClearTo(background);
+        Upload(GL_ARRAY_BUFFER, damage_.corners());
+        Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
+        drawCalls += Draw(batcher, damage_, corner);
+    }
+    // Only once the frame is drawn: this frame's runs may copy from the picture beneath that it lets go.
     Split(beneath, plan);
     if (split_ > 0 && split_ < batcher.items().size()) splitPicture_ = batcher.items()[split_].picture;
-    if (plan == Damage::Plan::Keep) return drawCalls;
-
-    glViewport(corner.x, corner.y, size.x, size.y);
-    // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken. While
-    // mending, the damage's first triangles clear what they mend.
-    if (plan == Damage::Plan::Whole) ClearTo(background);
-    Upload(GL_ARRAY_BUFFER, damage_.corners());
-    Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
-    return drawCalls + Draw(batcher, damage_, corner);
+    return drawCalls;
 }
 
 void Painter::Split(Damage::Plan beneath, Damage::Plan plan) {
