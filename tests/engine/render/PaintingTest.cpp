@@ -398,7 +398,7 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
     }
     // A finer atlas, laid out anew: all the picture's triangles lie elsewhere on it.
     const float scale = Atlas::Instance().scale();
-    const glm::ivec2 larger{1600, 2844};
+    const glm::ivec2 larger{1000, 1778};
     for (int i = 0; i < 3; ++i) {
         turn();
         shot = Screenshot::Take(larger);
@@ -408,6 +408,13 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
     backdrop.object().SetPosition({4, 5, 0});
     turn();
     ExpectMendedIsWhole(larger, "at a finer atlas");
+    // In a window of more pixels than a picture beneath is worth, it is let go, and none is made.
+    for (int i = 0; i < 40; ++i) {
+        turn();
+        shot = Screenshot::Take({1440, 2560});
+    }
+    EXPECT_EQ(shot.layerBytes, 0U);
+    ExpectMendedIsWhole({1440, 2560}, "in a large window");
 
     // Once nothing turns, the picture beneath no longer pays, and is let go.
     for (int i = 0; i < 31; ++i) shot = Screenshot::Take(kSize);

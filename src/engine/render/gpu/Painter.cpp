@@ -17,6 +17,9 @@ constexpr float kTolerableBlowUp = 1.15f;
 constexpr int kFramesToDecide = 30;
 /// Fewer items beneath one that changes much are not worth a picture of their own.
 constexpr std::size_t kLeastBeneath = 8;
+/// A picture beneath takes four bytes a pixel. In a window of more pixels than this (1080×2400 has 2.6 million), the
+/// memory that it would take is scarcer than the processor time that it would save, and none is made.
+constexpr std::int64_t kMostPixelsBeneath = 2'600'000;
 /// Of the draw calls of a frame, those that may mend the picture beneath.
 constexpr std::size_t kRunsBeneath = Damage::kMostRuns / 2;
 
@@ -123,6 +126,11 @@ int Painter::Paint(const Rect& viewport) {
         .viewport = size, .screen = Screen::size(), .background = Color32::From(background), .pictures = atlases_};
     int drawCalls = 0;
     Damage::Plan plan = Damage::Plan::Keep, beneath = Damage::Plan::Keep;
+    if (split_ > 0 && static_cast<std::int64_t>(size.x) * size.y > kMostPixelsBeneath) {
+        split_ = 0;
+        layer_.reset();
+        damage_.Forget();
+    }
     if (split_ > 0) split_ = Follow(batcher, split_, splitPicture_);
     if (split_ == 0) {
         plan = damage_.Compare(batcher, frame);
@@ -158,12 +166,12 @@ int Painter::Paint(const Rect& viewport) {
         drawCalls += Draw(batcher, damage_, corner);
     }
     // Only once the frame is drawn: this frame's runs may copy from the picture beneath that it lets go.
-    Split(beneath, plan);
+    Split(beneath, plan, size);
     if (split_ > 0 && split_ < batcher.items().size()) splitPicture_ = batcher.items()[split_].picture;
     return drawCalls;
 }
 
-void Painter::Split(Damage::Plan beneath, Damage::Plan plan) {
+void Painter::Split(Damage::Plan beneath, Damage::Plan plan, glm::ivec2 size) {
     // A frame that could not be compared, such as the first at a new size, tells nothing either way; nor does one
     // in which nothing changed, until there is a picture beneath, which then goes unused.
     if (!damage_.compared() || (split_ > 0 && !beneath_.compared())) return;
@@ -175,6 +183,7 @@ void Painter::Split(Damage::Plan beneath, Damage::Plan plan) {
         return found == large.end() ? std::nullopt : std::optional(*found);
     };
     if (split_ == 0) {
+        if (static_cast<std::int64_t>(size.x) * size.y > kMostPixelsBeneath) return;
         const auto large = first(damage_, kLeastBeneath);
         frames_ = large ? frames_ + 1 : 0;
         if (frames_ < kFramesToDecide) return;

@@ -65,7 +65,7 @@ private:
     /// Draws the damage's runs, into a viewport whose lower left lies at `origin`. Returns the number of draw calls.
     int Draw(const Batcher& batcher, const Damage& damage, glm::ivec2 origin);
     /// Decides from what this frame changed where the next one is split, if it is.
-    void Split(Damage::Plan beneath, Damage::Plan plan);
+    void Split(Damage::Plan beneath, Damage::Plan plan, glm::ivec2 size);
 
     Loading loading_;
     Buffers buffers_;
