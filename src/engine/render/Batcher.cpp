@@ -156,10 +156,6 @@ void Batcher::Add(const Mesh& mesh, const Affine& transform, const Texture& text
 bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, const Rect& uv, const Vector3& effect,
                          Color32 color) {
     constexpr float kMostCovered = 0.5f;
-    // Quads of their own cost more to gather and to compare, but a turned picture is often large.
-    constexpr float kMostCoveredTurned = 0.8f;
-    // In pixels: a small one is not worth its many quads.
-    constexpr float kLeastTurnedArea = 256.0f * 256.0f;
     const Atlas& atlas = Atlas::Instance();
     const Atlas::Coverage& coverage = atlas.coverage(index);
     if (clip_ || coverage.size.x == 0 || mesh.indices.size() != 6) return false;
@@ -175,17 +171,14 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
     if (at[3]->position != origin + across + up) return false;
     const Vector3 screenOrigin = toScreen.Point(origin), screenAcross = toScreen.Point(at[1]->position),
                   screenUp = toScreen.Point(at[2]->position), screenFar = toScreen.Point(at[3]->position);
-    if (screenAcross.z != screenOrigin.z || screenUp.z != screenOrigin.z || screenFar.z != screenOrigin.z) return false;
-    // Upright on the screen, where two pieces meet their edges are the same line, so that blocks may be joined into
-    // runs. Turned, a corner of one run would not lie exactly on the side of the next, and a pixel between them could
-    // be missed: each block is a quad of its own, which shares its corners with its neighbours.
-    const bool upright = screenAcross.y == screenOrigin.y && screenUp.x == screenOrigin.x;
-    const Vector2 acrossOnScreen = Vector2(screenAcross - screenOrigin), upOnScreen = Vector2(screenUp - screenOrigin);
-    if (!upright && std::abs(acrossOnScreen.x * upOnScreen.y - acrossOnScreen.y * upOnScreen.x) <
-                        kLeastTurnedArea * screenOrigin.z * screenOrigin.z)
+    // Upright on the screen and without perspective, so that where two pieces meet their edges are the same line.
+    // Turned, a block would be a quad of its own: at the size of turning rays, their many quads take more memory,
+    // in the batch and in the rasteriser's bins, than their blank texels cost time.
+    if (screenAcross.y != screenOrigin.y || screenUp.x != screenOrigin.x || screenAcross.z != screenOrigin.z ||
+        screenUp.z != screenOrigin.z || screenFar.z != screenOrigin.z) {
         return false;
-    if (std::ranges::count(coverage.blocks, 1) >
-        (upright ? kMostCovered : kMostCoveredTurned) * static_cast<float>(coverage.blocks.size()))
+    }
+    if (std::ranges::count(coverage.blocks, 1) > kMostCovered * static_cast<float>(coverage.blocks.size()))
         return false;
 
     runs_.clear();
@@ -197,12 +190,11 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
             }
             const int left = column;
             while (column < coverage.size.x &&
-                   coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column] &&
-                   (upright || column == left))
+                   coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column])
                 ++column;
             const auto above = std::ranges::find_if(
                 runs_, [&](const Run& run) { return run.left == left && run.right == column && run.bottom == row; });
-            if (upright && above != runs_.end()) {
+            if (above != runs_.end()) {
                 above->bottom = row + 1;
             } else {
                 runs_.push_back({left, column, row, row + 1});

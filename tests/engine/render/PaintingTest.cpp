@@ -294,23 +294,6 @@ TEST_F(Painting, AnOpaqueItemHidesAsWellWhenDrawnFromASheetThatIsNotItsFirst) {
     EXPECT_GT(ExpectMendedIsWhole(kSize, "in the disc's blank corner"), 0);
 }
 
-TEST_F(Painting, ATurnedMostlyBlankPictureIsDrawnByItsBlocksWhole) {
-    // A disc of radius 156 about (200, 200), turned: drawn block by block, with no pixel missed between them.
-    SpriteRenderer& disc = Show(Sprite::Load("disc"), 0);
-    disc.size = {4, 4};
-    disc.object().SetPosition({2, 2, 0});
-    disc.object().SetEulerAngles({0, 0, 17});
-    shot = Screenshot::Take();
-    EXPECT_GT(Drawing::Gather().corners().size(), 40U) << "drawn by its blocks";
-    for (int y = 0; y < 400; ++y) {
-        for (int x = 0; x < 400; ++x) {
-            const float distance = glm::length(Vector2(x, y) + 0.5f - Vector2(200));
-            if (distance < 150) Expect(x, y, kLight);
-            if (distance > 162) Expect(x, y, kBlue);
-        }
-    }
-}
-
 TEST_F(Painting, ATurnedQuadMarksWhatItCoversNotItsBox) {
     Damage damage;
     Batcher batcher;
