@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+/// A glyph's field along a row of the page, from far outside the glyph on the left to deep inside it on the right.
+constexpr std::uint8_t kSlope[] = {0, 36, 73, 109, 146, 182, 219, 255};
 constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kDark{0, 0, 0}, kLight{255, 255, 255};
 
 /// Real pixels, from the driver that draws without a display.
@@ -407,8 +409,7 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
 TEST_F(Painting, AMendedPictureIsTheOneDrawnWhole) {
     // Soft edges everywhere: a glyph's field, a shrunken disc, and translucent flags over each other.
     static GlyphPage page(8, 1);
-    const std::uint8_t slope[] = {0, 36, 73, 109, 146, 182, 219, 255};
-    page.Write(0, 0, 8, 1, slope);
+    page.Write(0, 0, 8, 1, kSlope);
     Drawing::SetOverlay([](Batcher& batcher) {
         Mesh mesh;
         for (int row = 0; row < 4; ++row) mesh.AddRect({{13.3f, 310.7f + 37 * row}, {517, 29}}, {{0, 0.5f}, {8, 0}});
@@ -476,8 +477,7 @@ TEST_F(Painting, TheAtlasIsNoFinerThanTheWindowNeeds) {
 TEST_F(Painting, TheOverlayIsClippedAndNewGlyphsReachTheScreen) {
     // From far outside a glyph on the left to deep inside it on the right.
     static GlyphPage page(8, 2);
-    const std::uint8_t slope[] = {0, 36, 73, 109, 146, 182, 219, 255};
-    page.Write(0, 0, 8, 1, slope);
+    page.Write(0, 0, 8, 1, kSlope);
     Drawing::SetOverlay([](Batcher& batcher) {
         Mesh mesh;
         mesh.AddRect({{0, 0}, {200, 200}});
@@ -501,16 +501,15 @@ TEST_F(Painting, TheOverlayIsClippedAndNewGlyphsReachTheScreen) {
     for (const glm::ivec2& outside : {glm::ivec2{49, 100}, {150, 100}, {100, 49}, {100, 150}})
         Expect(outside.x, outside.y, kBlue);
 
-    page.Write(0, 1, 8, 1, slope);
+    page.Write(0, 1, 8, 1, kSlope);
     expectGlyphAt(450);
 }
 
 TEST_F(Painting, GlyphsWrittenFarDownAPageReachTheScreenAndThoseAboveStay) {
     // The page's texture holds only the rows in use: writing lower down must make it grow and keep the rows above.
     static GlyphPage page(8, 1024);
-    const std::uint8_t slope[] = {0, 36, 73, 109, 146, 182, 219, 255};
     static constexpr std::array kRows{0, 700};
-    page.Write(0, kRows[0], 8, 1, slope);
+    page.Write(0, kRows[0], 8, 1, kSlope);
     Drawing::SetOverlay([](Batcher& batcher) {
         Mesh mesh;
         for (int band = 0; band < 2; ++band)
@@ -526,7 +525,7 @@ TEST_F(Painting, GlyphsWrittenFarDownAPageReachTheScreenAndThoseAboveStay) {
     expectGlyphAt(350);
     Expect(500, 450, kBlue);
 
-    page.Write(0, kRows[1], 8, 1, slope);
+    page.Write(0, kRows[1], 8, 1, kSlope);
     shot = Screenshot::Take();
     expectGlyphAt(350);
     expectGlyphAt(450);
