@@ -133,6 +133,7 @@ int Painter::Paint(const Rect& viewport) {
     }
     if (split_ > 0) split_ = Follow(batcher, split_, splitPicture_);
     if (split_ == 0) {
+        beneathRedrawn_ = 0;
         plan = damage_.Compare(batcher, frame);
     } else {
         if (!layer_ || layer_->size != size) {
@@ -152,6 +153,7 @@ int Painter::Paint(const Rect& viewport) {
             drawCalls += Draw(batcher, beneath_, {0, 0});
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         }
+        beneathRedrawn_ = beneath == Damage::Plan::Keep ? 0 : beneath == Damage::Plan::Whole ? 1 : beneath_.share();
         const std::size_t used = beneath == Damage::Plan::Keep ? 0 : beneath_.runs().size();
         plan = damage_.Compare(batcher, frame,
                                {.first = split_, .under = &beneath_, .mostRuns = Damage::kMostRuns - used});
@@ -189,14 +191,21 @@ void Painter::Split(Damage::Plan beneath, Damage::Plan plan, glm::ivec2 size) {
         if (frames_ < kFramesToDecide) return;
         split_ = *large;
         frames_ = 0;
+        moving_ = 0;
         return;
     }
-    // Follows the large item as others come and go beneath it.
+    // Moves to the first large change, beneath or above. The items that a move passes seem, in the next frame, to
+    // have come on one side and gone from the other, each a large change by itself, so a split moved at once would
+    // be moved back, and the picture beneath drawn whole, frame after frame. It moves only once another would have
+    // been better for as many frames in a row as it takes to make one.
     const auto below = first(beneath_, kLeastBeneath), above = first(damage_, 0);
-    if (below) {
-        split_ = *below;
-    } else if (above) {
-        split_ += *above;
+    const std::optional<std::size_t> better = below                 ? below
+                                              : above && *above > 0 ? std::optional(split_ + *above)
+                                                                    : std::nullopt;
+    moving_ = better ? moving_ + 1 : 0;
+    if (moving_ >= kFramesToDecide) {
+        split_ = *better;
+        moving_ = 0;
     }
     const bool pays = above && !below && beneath != Damage::Plan::Whole;
     frames_ = pays ? 0 : frames_ + 1;
