@@ -410,12 +410,15 @@ TEST_F(Painting, TheSplitStaysPutOnceWhatOpenedUnderTheTurningItemIsStill) {
     constexpr glm::ivec2 kSize{540, 960};
     // As a window opens beneath rays that turn, what opens changes much, and the picture beneath is split below it.
     // Once it is still, it belongs beneath the rays; moving it there must not make it seem to change again, beneath
-    // and above in turn, every frame. Small sparkles come and go beneath it all the while, and shift the items.
+    // and above in turn, every frame. Or the other way: what lay still beneath the rays goes on changing. Small
+    // sparkles come and go beneath it all the while, and shift the items.
     struct Case {
         const char* name;
         /// Items between what opens and the rays.
         int between;
         std::function<void(SpriteRenderer&, float)> open;
+        /// The frames in which it changes.
+        int from = 0, to = 40;
     };
     const Case cases[] = {
         {"a panel grows and stays", 0,
@@ -425,6 +428,11 @@ TEST_F(Painting, TheSplitStaysPutOnceWhatOpenedUnderTheTurningItemIsStill) {
              veil.size = {10.8f, 19.2f};
              veil.color = kBlack.WithAlpha(0.2f + 0.5f * done);
          }},
+        {"a panel beneath starts to throb", 0,
+         [](SpriteRenderer& panel, float done) {
+             panel.size = Vector2{8.8f, 12} + static_cast<float>(static_cast<int>(done * 40) % 2) * Vector2{1.6f, 4};
+         },
+         40, 110},
     };
     for (const Case& test : cases) {
         std::vector<Object*> made;
@@ -444,7 +452,7 @@ TEST_F(Painting, TheSplitStaysPutOnceWhatOpenedUnderTheTurningItemIsStill) {
         turning.object().SetPosition({5.4f, 9.6f, 0});
         Object* sparkle = nullptr;
         for (int frame = 0; frame < 110; ++frame) {
-            if (frame < 40) test.open(opening, static_cast<float>(frame) / 40);
+            if (frame >= test.from && frame < test.to) test.open(opening, static_cast<float>(frame) / 40);
             turning.object().SetEulerAngles({0, 0, frame % 2 ? 10.0f : 20.0f});
             if (frame % 3 == 0) {
                 if (sparkle) {
@@ -458,14 +466,17 @@ TEST_F(Painting, TheSplitStaysPutOnceWhatOpenedUnderTheTurningItemIsStill) {
                 }
             }
             shot = Screenshot::Take(kSize);
-            if (frame == 39) EXPECT_GT(shot.layerBytes, 0U) << test.name << ": the picture beneath pays";
+            if (frame >= 39)
+                EXPECT_GT(shot.layerBytes, 0U) << test.name << ": the picture beneath pays, frame " << frame;
             // What lies beneath no longer changes but for a sparkle.
             if (frame >= 90) EXPECT_LT(shot.beneathRedrawn, 0.05f) << test.name << ", frame " << frame;
             if (frame % 10 == 5)
                 ExpectMendedIsWhole(kSize, std::string(test.name) + ", frame " + std::to_string(frame));
         }
-        EXPECT_GT(shot.layerBytes, 0U) << test.name;
         for (Object* object : made) object->DestroyNow();
+        // With nothing left, it is let go.
+        for (int i = 0; i < 31; ++i) shot = Screenshot::Take(kSize);
+        EXPECT_EQ(shot.layerBytes, 0U) << test.name;
     }
 }
 
