@@ -39,6 +39,7 @@ public:
         return painter_.Paint(Letterbox(size));
     }
     std::size_t layerBytes() const { return painter_.layerBytes(); }
+    float beneathRedrawn() const { return painter_.beneathRedrawn(); }
 
 private:
     glm::ivec2 size_{0};
@@ -60,7 +61,7 @@ Bitmap ReadPixels(glm::ivec2 size) {
 Screenshot Screenshot::Take(glm::ivec2 size) {
     OffscreenTarget& target = Lasting<OffscreenTarget>();
     const int drawCalls = target.Paint(size);
-    return {ReadPixels(size), drawCalls, target.layerBytes()};
+    return {ReadPixels(size), drawCalls, target.layerBytes(), target.beneathRedrawn()};
 }
 
 void Screenshot::Save(const std::filesystem::path& file) const {

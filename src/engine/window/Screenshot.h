@@ -20,6 +20,8 @@ struct Screenshot {
     /// What the painter keeps on the graphics card beside the framebuffer: a picture of what lies beneath the items
     /// that change much, while it pays.
     std::size_t layerBytes = 0;
+    /// The share of that picture drawn anew for this shot: none while it is kept as it was, or there is none.
+    float beneathRedrawn = 0;
 };
 
 }  // namespace engine

@@ -406,6 +406,80 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
     EXPECT_EQ(shot.layerBytes, 0U);
 }
 
+TEST_F(Painting, TheSplitStaysPutOnceWhatOpenedUnderTheTurningItemIsStill) {
+    constexpr glm::ivec2 kSize{540, 960};
+    // As a window opens beneath rays that turn, what opens changes much, and the picture beneath is split below it.
+    // Once it is still, it belongs beneath the rays; moving it there must not make it seem to change again, beneath
+    // and above in turn, every frame. Or the other way: what lay still beneath the rays goes on changing. Small
+    // sparkles come and go beneath it all the while, and shift the items.
+    struct Case {
+        const char* name;
+        /// Items between what opens and the rays.
+        int between;
+        std::function<void(SpriteRenderer&, float)> open;
+        /// The frames in which it changes.
+        int from = 0, to = 40;
+    };
+    const Case cases[] = {
+        {"a panel grows and stays", 0,
+         [](SpriteRenderer& panel, float done) { panel.size = Vector2{8.8f, 12} + done * Vector2{1.6f, 4}; }},
+        {"a veil far beneath darkens and stays", 12,
+         [](SpriteRenderer& veil, float done) {
+             veil.size = {10.8f, 19.2f};
+             veil.color = kBlack.WithAlpha(0.2f + 0.5f * done);
+         }},
+        {"a panel beneath starts to throb", 0,
+         [](SpriteRenderer& panel, float done) {
+             panel.size = Vector2{8.8f, 12} + static_cast<float>(static_cast<int>(done * 40) % 2) * Vector2{1.6f, 4};
+         },
+         40, 110},
+    };
+    for (const Case& test : cases) {
+        std::vector<Object*> made;
+        const auto show = [&](const char* picture, float x, int order) -> SpriteRenderer& {
+            SpriteRenderer& renderer = Show(Sprite::Load(picture), x);
+            renderer.sortingOrder = order;
+            made.push_back(&renderer.object());
+            return renderer;
+        };
+        show("flag", 0, 0).object().SetPosition({4, 12, 0});
+        for (int i = 0; i < 8; ++i) show("disc", 40.0f * i, 1);
+        SpriteRenderer& opening = show(test.between > 0 ? "white" : "frame", 0, 3);
+        opening.object().SetPosition({5.4f, 9.6f, 0});
+        for (int i = 0; i < test.between; ++i) show("disc", 60.0f * i, 4).size = {1, 1};
+        SpriteRenderer& turning = show("card", 0, 5);
+        turning.size = {7.2f, 7.2f};
+        turning.object().SetPosition({5.4f, 9.6f, 0});
+        Object* sparkle = nullptr;
+        for (int frame = 0; frame < 110; ++frame) {
+            if (frame >= test.from && frame < test.to) test.open(opening, static_cast<float>(frame) / 40);
+            turning.object().SetEulerAngles({0, 0, frame % 2 ? 10.0f : 20.0f});
+            if (frame % 3 == 0) {
+                if (sparkle) {
+                    std::erase(made, sparkle);
+                    sparkle->DestroyNow();
+                    sparkle = nullptr;
+                } else {
+                    SpriteRenderer& small = show("disc", 420, 2);
+                    small.size = {0.8f, 0.8f};
+                    sparkle = &small.object();
+                }
+            }
+            shot = Screenshot::Take(kSize);
+            if (frame >= 39)
+                EXPECT_GT(shot.layerBytes, 0U) << test.name << ": the picture beneath pays, frame " << frame;
+            // What lies beneath no longer changes but for a sparkle.
+            if (frame >= 90) EXPECT_LT(shot.beneathRedrawn, 0.05f) << test.name << ", frame " << frame;
+            if (frame % 10 == 5)
+                ExpectMendedIsWhole(kSize, std::string(test.name) + ", frame " + std::to_string(frame));
+        }
+        for (Object* object : made) object->DestroyNow();
+        // With nothing left, it is let go.
+        for (int i = 0; i < 31; ++i) shot = Screenshot::Take(kSize);
+        EXPECT_EQ(shot.layerBytes, 0U) << test.name;
+    }
+}
+
 TEST_F(Painting, AMendedPictureIsTheOneDrawnWhole) {
     // Soft edges everywhere: a glyph's field, a shrunken disc, and translucent flags over each other.
     static GlyphPage page(8, 1);

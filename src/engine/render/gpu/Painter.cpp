@@ -15,6 +15,11 @@ constexpr std::array kPictureScales{0.55f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f
 constexpr float kTolerableBlowUp = 1.15f;
 /// A picture of what lies beneath is made, or dropped, once it would have paid, or has not, for this many frames.
 constexpr int kFramesToDecide = 30;
+/// The split of a picture beneath moves once another would have been better for this many frames in a row. The items
+/// that a move passes seem, in the next frame, to have come on one side and gone from the other, each a large change
+/// by itself: a split that moved at once would be moved back, and the picture beneath drawn whole, frame after frame.
+/// Fewer than it takes to let the picture go, so that it is moved first.
+constexpr int kFramesToMove = 10;
 /// Fewer items beneath one that changes much are not worth a picture of their own.
 constexpr std::size_t kLeastBeneath = 8;
 /// A picture beneath takes four bytes a pixel. In a window of more pixels than this (1080×2400 has 2.6 million), the
@@ -133,6 +138,7 @@ int Painter::Paint(const Rect& viewport) {
     }
     if (split_ > 0) split_ = Follow(batcher, split_, splitPicture_);
     if (split_ == 0) {
+        beneathRedrawn_ = 0;
         plan = damage_.Compare(batcher, frame);
     } else {
         if (!layer_ || layer_->size != size) {
@@ -152,6 +158,7 @@ int Painter::Paint(const Rect& viewport) {
             drawCalls += Draw(batcher, beneath_, {0, 0});
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         }
+        beneathRedrawn_ = beneath == Damage::Plan::Keep ? 0 : beneath == Damage::Plan::Whole ? 1 : beneath_.share();
         const std::size_t used = beneath == Damage::Plan::Keep ? 0 : beneath_.runs().size();
         plan = damage_.Compare(batcher, frame,
                                {.first = split_, .under = &beneath_, .mostRuns = Damage::kMostRuns - used});
@@ -189,14 +196,26 @@ void Painter::Split(Damage::Plan beneath, Damage::Plan plan, glm::ivec2 size) {
         if (frames_ < kFramesToDecide) return;
         split_ = *large;
         frames_ = 0;
+        moving_ = 0;
         return;
     }
-    // Follows the large item as others come and go beneath it.
+    // Moves to the first large change, beneath or above, once it has lain elsewhere for a while: a frame in which
+    // nothing changed tells nothing.
     const auto below = first(beneath_, kLeastBeneath), above = first(damage_, 0);
-    if (below) {
-        split_ = *below;
-    } else if (above) {
-        split_ += *above;
+    const std::optional<std::size_t> better = below                 ? below
+                                              : above && *above > 0 ? std::optional(split_ + *above)
+                                                                    : std::nullopt;
+    if (better) {
+        ++moving_;
+    } else if (beneath != Damage::Plan::Keep || plan != Damage::Plan::Keep) {
+        moving_ = 0;
+    }
+    if (moving_ >= kFramesToMove) {
+        split_ = *better;
+        moving_ = 0;
+        // Where it now lies, it is given as long to pay.
+        frames_ = 0;
+        return;
     }
     const bool pays = above && !below && beneath != Damage::Plan::Whole;
     frames_ = pays ? 0 : frames_ + 1;

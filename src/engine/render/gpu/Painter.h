@@ -38,6 +38,8 @@ public:
     /// What the picture of the items beneath those that change much takes on the graphics card: none while it is
     /// not kept.
     std::size_t layerBytes() const;
+    /// The share of that picture that the last frame drew anew.
+    float beneathRedrawn() const { return beneathRedrawn_; }
 
 private:
     /// The vertex array and its two buffers, bound for as long as they live.
@@ -81,8 +83,11 @@ private:
     int splitPicture_ = -1;
     std::optional<Layer> layer_;
     Damage beneath_;
+    float beneathRedrawn_ = 0;
     /// Frames in a row in which a picture beneath would have paid, or, while there is one, did not.
     int frames_ = 0;
+    /// Frames in a row in which the picture beneath would have been better split elsewhere.
+    int moving_ = 0;
     /// Counts the atlases laid out, for what the framebuffer keeps was drawn from one.
     int atlases_ = 0;
     /// Stands in where a batch has no glyphs.
