@@ -230,21 +230,22 @@ void Painter::Split(Damage::Plan beneath, Damage::Plan plan, glm::ivec2 size) {
 int Painter::Draw(const Batcher& batcher, const Damage& damage, glm::ivec2 origin) {
     int drawCalls = 0;
     for (const Damage::Run& run : damage.runs()) {
-        const Batcher::Batch& batch = batcher.batches()[run.batch];
+        // The copy of the picture beneath draws from no batch: there may be none, once all above it are gone.
+        const Batcher::Batch* batch = run.beneath ? nullptr : &batcher.batches()[run.batch];
         if (run.beneath) {
             program_.UseCopy(Screen::size(), origin);
         } else {
             program_.Use(run.kind, Screen::size());
         }
         glActiveTexture(Program::kGlyphUnit);
-        textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
+        textures_->BindGlyphs(batch && batch->glyphs ? *batch->glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);
         if (run.beneath) {
             // Opaque: it needs no blending.
             glBindTexture(GL_TEXTURE_2D, layer_->texture);
             glDisable(GL_BLEND);
         } else {
-            textures_->BindPicture(batch.picture.value_or(Texture()), batch.repeats, batch.sheet);
+            textures_->BindPicture(batch->picture.value_or(Texture()), batch->repeats, batch->sheet);
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
