@@ -1,3 +1,8 @@
+#include <set>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/pictures/Atlas.h"
 #include "engine/window/Screenshot.h"
 #include "tests/app/support/GameFixture.h"
 
@@ -66,6 +71,32 @@ TEST_F(Picture, UnderTurningRaysEachFrameIsTheOneDrawnWholeAndWhatLiesBeneathIsK
         Play("wait 0.0167");
     }
     EXPECT_EQ(Screenshot::Take(kSize).layerBytes, 0U) << "on the board, it does not pay";
+}
+
+TEST_F(Picture, AWindowDrawsFromTheBoardsSheetAndFromOneSmallSheetOfItsOwn) {
+    constexpr glm::ivec2 kSize{270, 480};
+    LaunchToBoard();
+    const Atlas& atlas = Atlas::Instance();
+    const auto texels = [&](int sheet) { return atlas.size(sheet).x * atlas.size(sheet).y; };
+    // A sheet's memory is held whole while it lives, and each window shows a few of the windows' pictures: one sheet
+    // that held them all would cost most of what the board's does whenever any window is open.
+    for (const char* step : {"tap btnSet; until UIUserSetting; wait 0.5",
+                             "tap UIUserSetting/closeBtn; gone UIUserSetting; tap box; until StandInAd; wait 5.5",
+                             "tap StandInAd/btnClose; until UIRBGainRedBag; wait 0.5",
+                             "until UIRBGainRedBag/closeBtn; tap UIRBGainRedBag/closeBtn; gone UIRBGainRedBag",
+                             "tap RpInfoRoot/btnWithdraw; until UIRBWithdrawCash; wait 1",
+                             "tap BtnRecord; until UIWithdrawRecord; wait 0.5"}) {
+        Play(step);
+        Screenshot::Take(kSize);
+        std::set<int> sheets;
+        std::string drawn;
+        for (const auto& [index, sheet] : Drawing::Gather().atlasPictures()) {
+            if (sheet == 0 || !sheets.insert(sheet).second) continue;
+            drawn += " " + atlas.sheetNames()[sheet];
+        }
+        EXPECT_LE(sheets.size(), 1U) << step << ": from" << drawn;
+        for (const int sheet : sheets) EXPECT_LT(texels(sheet), texels(0) / 5) << step << ", sheet " << sheet;
+    }
 }
 
 }  // namespace
