@@ -58,6 +58,7 @@ void TextureStore::MakeSheet(int index) {
     Sheet& sheet = sheets_[index];
     sheet.texture.emplace(GpuTexture::Format::Rgba, atlas.size(index), Atlas::kLevels);
     ++sheet.made;
+    lastMade_ = index;
     sheet.stored.assign(atlas.pictures().size(), false);
     sheet.idle = 0;
     // Always there: what a frame mends is first filled with it, whether or not anything plain is drawn.
@@ -92,8 +93,10 @@ void TextureStore::Prepare(std::span<const Batcher::SheetPicture> atlasPictures)
     }
     for (std::size_t index = 1; index < sheets_.size(); ++index) {
         Sheet& sheet = sheets_[index];
-        // One that was needed again once it had been let go is kept: making it takes a frame or two.
-        if (sheet.idle > kIdleFrames && sheet.texture && sheet.made == 1) sheet.texture.reset();
+        // One that was needed again once it had been let go is kept until another is made: making it takes a frame
+        // or two.
+        const bool kept = static_cast<int>(index) == lastMade_ && sheet.made > 1;
+        if (sheet.idle > kIdleFrames && sheet.texture && !kept) sheet.texture.reset();
     }
     std::erase_if(own_, [](const auto& entry) { return entry.first.expired(); });
 }
