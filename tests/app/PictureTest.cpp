@@ -1,3 +1,8 @@
+#include <set>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/pictures/Atlas.h"
 #include "engine/window/Screenshot.h"
 #include "tests/app/support/GameFixture.h"
 
@@ -66,6 +71,43 @@ TEST_F(Picture, UnderTurningRaysEachFrameIsTheOneDrawnWholeAndWhatLiesBeneathIsK
         Play("wait 0.0167");
     }
     EXPECT_EQ(Screenshot::Take(kSize).layerBytes, 0U) << "on the board, it does not pay";
+}
+
+TEST_F(Picture, AWindowAndWhatLeadsToItDrawFromTheBoardsSheetAndFromSmallOnesOfTheirOwn) {
+    constexpr glm::ivec2 kSize{270, 480};
+    LaunchToBoard();
+    const Atlas& atlas = Atlas::Instance();
+    const auto texels = [&](int sheet) { return atlas.size(sheet).x * atlas.size(sheet).y; };
+    // A sheet's memory is held whole while it lives, and each window shows a few of the windows' pictures: sheets
+    // that held more would cost most of what the board's does whenever a window is open. Each step is followed
+    // frame by frame, through what shows while an ad or a page is on its way.
+    const std::pair<const char*, int> steps[] = {
+        {"tap btnSet", 40},
+        {"tap UIUserSetting/closeBtn", 40},
+        {"tap box", 360},
+        {"tap StandInAd/btnClose", 60},
+        {"until UIRBGainRedBag/closeBtn; tap UIRBGainRedBag/closeBtn", 40},
+        {"tap RpInfoRoot/btnWithdraw", 90},
+        {"tap BtnRecord", 60},
+    };
+    for (const auto& [step, frames] : steps) {
+        Play(step);
+        std::set<int> sheets;
+        for (int frame = 0; frame < frames; ++frame) {
+            Screenshot::Take(kSize);
+            for (const auto& [index, sheet] : Drawing::Gather().atlasPictures()) {
+                if (sheet != 0) sheets.insert(sheet);
+            }
+            Play("wait 0.0167");
+        }
+        int drawn = 0;
+        std::string names;
+        for (const int sheet : sheets) {
+            drawn += texels(sheet);
+            names += " " + atlas.sheetNames()[sheet];
+        }
+        EXPECT_LT(drawn, texels(0) / 5) << step << ": from" << names;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/Damage.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gpu/GpuTexture.h"
 #include "engine/render/gpu/TextureStore.h"
 #include "engine/render/pictures/Atlas.h"
 #include "engine/render/pictures/TextureData.h"
@@ -148,6 +149,44 @@ TEST_F(Painting, ASheetIsMadeWhenFirstDrawnFromAndMadeAnewAfterItWasLetGo) {
     Expect(400, 199, kRed);
     Expect(605, 100, kRed);
     Expect(700, 100, kGreen);
+}
+
+TEST_F(Painting, OfTheSheetsThatWereNeededAgainOnlyTheOneMadeLastIsKeptIdle) {
+    // Each window draws from a sheet of its own, and the board from the first.
+    std::ofstream(Resources::root() / "picture-sheets.txt") << "flag board\ndisc one\nframe two\ncard three\n* board\n";
+    Show(Sprite::Load("flag"), 0);
+    std::array windows{&Show(Sprite::Load("disc"), 200), &Show(Sprite::Load("frame"), 400),
+                       &Show(Sprite::Load("card"), 600)};
+    const auto open = [&](SpriteRenderer* shown) {
+        for (SpriteRenderer* window : windows) window->object().SetActive(window == shown);
+        shot = Screenshot::Take();
+        for (SpriteRenderer* window : windows) window->object().SetActive(false);
+        for (int frame = 0; frame <= TextureStore::kIdleFrames; ++frame) shot = Screenshot::Take();
+    };
+    open(nullptr);
+    const int board = GpuTexture::live();
+
+    // Going back and forth to one window keeps its sheet, so that it opens at once.
+    open(windows[0]);
+    EXPECT_EQ(GpuTexture::live(), board);
+    open(windows[0]);
+    EXPECT_EQ(GpuTexture::live(), board + 1);
+    open(windows[0]);
+    EXPECT_EQ(GpuTexture::live(), board + 1);
+    // However many windows were opened again, and in whatever order, no more than one idle sheet is kept.
+    for (SpriteRenderer* window : {windows[1], windows[1], windows[2], windows[2], windows[0], windows[1]}) {
+        open(window);
+        EXPECT_LE(GpuTexture::live(), board + 1);
+    }
+    // What was let go is there again in full.
+    for (SpriteRenderer* window : windows) window->object().SetActive(true);
+    shot = Screenshot::Take();
+    Expect(300, 100, kLight);
+    Expect(405, 100, kRed);
+    Expect(700, 100, kGreen);
+    Expect(603, 100, kBlue);
+    Expect(620, 180, kRed);
+    Expect(0, 199, kRed);
 }
 
 TEST_F(Painting, WhatTheFramebufferKeepsIsMendedWhereverWhatItShowsChanges) {
@@ -362,7 +401,10 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
     // Whatever changes beneath, while the flag above goes on turning.
     Object* popup = nullptr;
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"what lies beneath the veil moves", [&] { backdrop.object().SetPosition({3, 6, 0}); }},
+        {"what lies beneath the veil moves",
+         [&] {
+             backdrop.object().SetPosition({3, 6, 0});
+         }},
         {"and fades", [&] { backdrop.color = kWhite.WithAlpha(0.5f); }},
         {"the veil lightens", [&] { veil.color = kBlack.WithAlpha(0.4f); }},
         {"a popup opens beneath the turning flag",

@@ -3,6 +3,7 @@
 namespace engine {
 
 GpuTexture::GpuTexture(Format format, glm::ivec2 size, int levels) : format_(format) {
+    ++live_;
     glGenTextures(1, &id_);
     SetRepeats(false);
     glTexStorage2D(GL_TEXTURE_2D, levels, format == Format::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
@@ -12,6 +13,7 @@ GpuTexture::GpuTexture(Format format, glm::ivec2 size, int levels) : format_(for
 
 GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &id_);
+    --live_;
 }
 
 void GpuTexture::Bind() const {

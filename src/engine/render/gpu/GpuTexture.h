@@ -16,6 +16,9 @@ public:
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
+    /// How many there are: a software rasteriser holds each one's memory whole for as long as it lives.
+    static int live() { return live_; }
+
     GLuint id() const { return id_; }
     void Bind() const;
     void SetRepeats(bool repeats);
@@ -23,6 +26,7 @@ public:
     void Write(int level, glm::ivec2 corner, glm::ivec2 size, const void* texels);
 
 private:
+    static inline int live_ = 0;
     GLuint id_ = 0;
     Format format_;
 };

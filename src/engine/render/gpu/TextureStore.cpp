@@ -58,6 +58,7 @@ void TextureStore::MakeSheet(int index) {
     Sheet& sheet = sheets_[index];
     sheet.texture.emplace(GpuTexture::Format::Rgba, atlas.size(index), Atlas::kLevels);
     ++sheet.made;
+    lastMade_ = index;
     sheet.stored.assign(atlas.pictures().size(), false);
     sheet.idle = 0;
     // Always there: what a frame mends is first filled with it, whether or not anything plain is drawn.
@@ -71,9 +72,19 @@ void TextureStore::Prepare(std::span<const Batcher::SheetPicture> atlasPictures)
     // sheet is missing is stored only on those that are there.
     if (!sheets_[0].texture) MakeSheet(0);
     for (Sheet& sheet : sheets_) ++sheet.idle;
+    bool making = false;
+    for (const auto& [index, on] : atlasPictures) {
+        sheets_[on].idle = 0;
+        making |= !sheets_[on].texture;
+    }
+    // One that was needed again once it had been let go is kept until another is made: making it takes a frame or
+    // two. Those that go are let go before a sheet is made, so that they and it are not held at once.
+    const int kept = !making && sheets_[lastMade_].made > 1 ? lastMade_ : -1;
+    for (int index = 1; index < std::ssize(sheets_); ++index) {
+        if (sheets_[index].idle > kIdleFrames && index != kept) sheets_[index].texture.reset();
+    }
     for (const auto& [index, on] : atlasPictures) {
         if (!sheets_[on].texture) MakeSheet(on);
-        sheets_[on].idle = 0;
     }
     for (const auto& [index, on] : atlasPictures) {
         if (!sheets_[on].stored[index]) rasterizer_->Hurry(index);
@@ -89,11 +100,6 @@ void TextureStore::Prepare(std::span<const Batcher::SheetPicture> atlasPictures)
         const auto ready = rasterizer_->Poll();
         if (!ready) break;
         texels += Store(*ready);
-    }
-    for (std::size_t index = 1; index < sheets_.size(); ++index) {
-        Sheet& sheet = sheets_[index];
-        // One that was needed again once it had been let go is kept: making it takes a frame or two.
-        if (sheet.idle > kIdleFrames && sheet.texture && sheet.made == 1) sheet.texture.reset();
     }
     std::erase_if(own_, [](const auto& entry) { return entry.first.expired(); });
 }

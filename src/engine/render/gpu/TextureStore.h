@@ -16,8 +16,9 @@ namespace engine {
 /// Keeps on the graphics card what frames draw with: the atlas, textures of their own, and glyph pages.
 ///
 /// The atlas's first sheet is made at once. Each other one is made when a frame first draws from it, and let go once
-/// no frame has for a while, as a software rasteriser holds a texture's memory whole for as long as it lives; but
-/// only once, for one that is needed again is likely to be needed often.
+/// no frame has for a while, as a software rasteriser holds a texture's memory whole for as long as it lives. One that
+/// is needed again is likely to be needed often, and is kept while it is the one made last: a player who goes back and
+/// forth to one window finds it at once, and one who opens many windows again keeps no more than one idle sheet.
 class TextureStore {
 public:
     /// Whether pictures are made before a frame needs them, so that it need not wait.
@@ -63,6 +64,8 @@ private:
     float scale_;
     Loading loading_;
     std::vector<Sheet> sheets_;
+    /// The sheet made last, which is kept once it has been made again.
+    int lastMade_ = 0;
     /// Whether the sheets have been fitted to what the graphics card allows.
     bool fitted_ = false;
     std::optional<Rasterizer> rasterizer_;

@@ -214,7 +214,8 @@ void Atlas::Pack(int sheet) {
         widest = std::max(widest, size.x);
     }
     // The white first, into the top left corner, where it is on every sheet; then the others, tallest or largest
-    // first, into a few widths: of these, the one that leaves the least room unused.
+    // first, into a few widths: of these, the one that leaves the least room unused. A sheet of a few large pictures
+    // may fit best as narrow as the widest of them, where they lie one below another.
     const int white = this->white().data()->index;
     const auto tallest = [&](int index) {
         return std::tuple(index == white, cells[index].size.y, cells[index].size.x);
@@ -224,6 +225,10 @@ void Atlas::Pack(int sheet) {
     };
     const int least = std::max(widest, RoundUp(static_cast<int>(std::sqrt(area) * kNarrowest)));
     const int step = std::max(RoundUp(static_cast<int>(std::sqrt(area) * kWidthStep)), kAlignment);
+    std::vector<int> widths;
+    if (widest < least) widths.push_back(widest);
+    for (int width = least; width <= std::max(least, static_cast<int>(std::sqrt(area) * kWidest)); width += step)
+        widths.push_back(width);
     glm::ivec2& sheetSize = sizes_[sheet];
     double smallest = std::numeric_limits<double>::max();
     std::vector<int> best;
@@ -233,7 +238,7 @@ void Atlas::Pack(int sheet) {
         } else {
             std::ranges::sort(members, std::greater(), largest);
         }
-        for (int width = least; width <= std::max(least, static_cast<int>(std::sqrt(area) * kWidest)); width += step) {
+        for (const int width : widths) {
             Skyline skyline(width);
             for (const int index : members) skyline.Place(cells[index].size);
             if (static_cast<double>(width) * skyline.depth() < smallest) {

@@ -28,7 +28,7 @@ public:
     static constexpr int kMargin = kAlignment / 2;
 
     /// At most this many sheets.
-    static constexpr int kMostSheets = 8;
+    static constexpr int kMostSheets = 16;
 
     /// In texels from the sheet's top left, the margin included.
     struct Cell {
