@@ -401,10 +401,7 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
     // Whatever changes beneath, while the flag above goes on turning.
     Object* popup = nullptr;
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"what lies beneath the veil moves",
-         [&] {
-             backdrop.object().SetPosition({3, 6, 0});
-         }},
+        {"what lies beneath the veil moves", [&] { backdrop.object().SetPosition({3, 6, 0}); }},
         {"and fades", [&] { backdrop.color = kWhite.WithAlpha(0.5f); }},
         {"the veil lightens", [&] { veil.color = kBlack.WithAlpha(0.4f); }},
         {"a popup opens beneath the turning flag",
