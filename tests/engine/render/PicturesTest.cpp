@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -135,22 +134,6 @@ TEST(Atlas, WithNoRoomForWaitingPicturesOnlyHurriedOnesAreMade) {
         EXPECT_EQ(rasterizer.Wait().index, index);
         EXPECT_FALSE(rasterizer.Poll());
     }
-}
-
-TEST(Atlas, MadeOneAtATimeHurriedAndWaitingPicturesAreAllMade) {
-    // With no room for two pictures in the making at once, the threads and the one that waits take turns.
-    Atlas& atlas = Atlas::Instance();
-    atlas.Arrange(0.3f, 8192);
-    const int count = static_cast<int>(atlas.pictures().size());
-    Rasterizer rasterizer(atlas, Rasterizer::kWaitingTexels, 0);
-    rasterizer.MakeAll();
-    std::vector<int> made(count);
-    for (auto missing = made.begin(); missing != made.end(); missing = std::ranges::find(made, 0)) {
-        rasterizer.Hurry(static_cast<int>(missing - made.begin()));
-        ++made[rasterizer.Wait().index];
-        while (const auto ready = rasterizer.Poll()) ++made[ready->index];
-    }
-    EXPECT_EQ(made, std::vector(count, 1));
 }
 
 TEST(Atlas, ItsPicturesCanBeStartedBeforeThereIsAGraphicsContext) {

@@ -16,18 +16,10 @@ Rasterizer::Result Make(const Atlas& atlas, int index) {
     return result;
 }
 
-std::size_t Texels(const Atlas& atlas, int index) {
-    const glm::ivec2 size = atlas.cell(index).size;
-    return static_cast<std::size_t>(size.x) * size.y;
-}
-
 }  // namespace
 
-Rasterizer::Rasterizer(const Atlas& atlas, std::size_t waitingTexels, std::size_t busyTexels)
-    : atlas_(atlas),
-      maxWaitingTexels_(waitingTexels),
-      states_(atlas.pictures().size(), State::Untouched),
-      maxBusyTexels_(busyTexels) {
+Rasterizer::Rasterizer(const Atlas& atlas, std::size_t waitingTexels)
+    : atlas_(atlas), maxWaitingTexels_(waitingTexels), states_(atlas.pictures().size(), State::Untouched) {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMaxWorkers);
     for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -73,20 +65,9 @@ std::optional<Rasterizer::Result> Rasterizer::Poll() {
 
 Rasterizer::Result Rasterizer::Wait() {
     std::unique_lock lock(mutex_);
-    while (results_.empty()) {
-        if (HasUrgentJob()) {
-            DoNextJob(lock);
-        } else {
-            changed_.wait(lock);
-        }
-    }
+    while (results_.empty() && HasUrgentJob()) DoNextJob(lock);
+    changed_.wait(lock, [this] { return !results_.empty(); });
     return TakeResult();
-}
-
-bool Rasterizer::MayBegin() const {
-    // A job for a picture that is not to be made is only skipped.
-    const int index = jobs_.front().index;
-    return busyTexels_ == 0 || states_[index] != State::Asked || busyTexels_ + Texels(atlas_, index) <= maxBusyTexels_;
 }
 
 Rasterizer::Result Rasterizer::TakeResult() {
@@ -112,13 +93,10 @@ void Rasterizer::DoNextJob(std::unique_lock<std::mutex>& lock) {
     jobs_.pop_front();
     if (states_[index] != State::Asked) return;
     states_[index] = State::Begun;
-    const std::size_t texels = Texels(atlas_, index);
-    busyTexels_ += texels;
 
     lock.unlock();
     Result result = Make(atlas_, index);
     lock.lock();
-    busyTexels_ -= texels;
     waitingTexels_ += result.levels[0].pixels.size();
     results_.push_back(std::move(result));
     changed_.notify_all();

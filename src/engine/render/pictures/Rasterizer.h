@@ -28,13 +28,7 @@ public:
     /// and it would raise the memory's peak while the atlas is filled.
     static constexpr std::size_t kWaitingTexels = 1 << 18;
 
-    /// A picture is begun while others of more than this many texels, its own counted, are being made only if none
-    /// is: each holds several copies of itself while it is drawn, and a window's large pictures, drawn all at once,
-    /// would raise the memory's peak as it opens.
-    static constexpr std::size_t kBusyTexels = 1 << 18;
-
-    explicit Rasterizer(const Atlas& atlas, std::size_t waitingTexels = kWaitingTexels,
-                        std::size_t busyTexels = kBusyTexels);
+    explicit Rasterizer(const Atlas& atlas, std::size_t waitingTexels = kWaitingTexels);
     ~Rasterizer();
 
     /// Makes a picture before all others, unless it is being made or waits to be taken.
@@ -57,10 +51,8 @@ private:
     void Work();
     /// Releases the lock while it draws.
     void DoNextJob(std::unique_lock<std::mutex>& lock);
-    bool HasUrgentJob() const { return !jobs_.empty() && jobs_.front().urgent && MayBegin(); }
-    bool MayWorkAhead() const { return !jobs_.empty() && waitingTexels_ < maxWaitingTexels_ && MayBegin(); }
-    /// Whether the next job may begin beside those being made.
-    bool MayBegin() const;
+    bool HasUrgentJob() const { return !jobs_.empty() && jobs_.front().urgent; }
+    bool MayWorkAhead() const { return !jobs_.empty() && waitingTexels_ < maxWaitingTexels_; }
     Result TakeResult();
 
     enum class State : std::uint8_t { Untouched, Asked, Begun, Taken };
@@ -75,9 +67,6 @@ private:
     std::deque<Result> results_;
     /// Of the largest levels in `results_`.
     std::size_t waitingTexels_ = 0;
-    const std::size_t maxBusyTexels_;
-    /// Of the pictures being made.
-    std::size_t busyTexels_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
