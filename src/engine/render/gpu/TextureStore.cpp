@@ -25,6 +25,7 @@ void TextureStore::Arrange(int maxSide, std::span<const Batcher::SheetPicture> f
     atlas.Arrange(scale_, maxSide);
     // The sheets cannot move, and are made where they stay.
     std::vector<Sheet>(atlas.sheetCount()).swap(sheets_);
+    lastMade_ = 0;
     for (Sheet& sheet : sheets_) sheet.stored.assign(atlas.pictures().size(), false);
     rasterizer_.emplace(atlas);
     for (const auto& picture : first) rasterizer_->Hurry(picture.index);
