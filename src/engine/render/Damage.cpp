@@ -1,6 +1,7 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -11,10 +12,13 @@ namespace {
 
 /// Nearer than this, a corner of a perspective camera's may lie anywhere on the screen.
 constexpr float kNearest = 1e-4f;
-/// Beyond this share of the window it is cheaper to draw it all than to mark out what to draw.
+/// Beyond this share of the window it is cheaper to draw it all than to mark out what to draw; over a picture of what
+/// lies beneath, which would be put down whole too, only beyond the larger share.
 constexpr float kMostMended = 0.5f;
-/// An item that changes this share of the window by itself is large.
-constexpr float kLargeShare = 0.2f;
+constexpr float kMostMendedOverPicture = 0.85f;
+/// An item that changes this share of the window by itself is large: it pays to keep what lies beneath it in a
+/// picture. It counts only the tiles that the item's texels light.
+constexpr float kLargeShare = 0.1f;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
@@ -88,23 +92,65 @@ void Damage::Hash(const Batcher& batcher) {
 }
 
 int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-                 const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover) {
+                 const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover, int sheet) {
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
     const auto markAll = [&] {
         std::ranges::fill(marked_, char{1});
         return static_cast<int>(marked_.size());
     };
+    // An atlas picture's texels, and where they lie on its sheet.
+    const Atlas& atlas = Atlas::Instance();
+    const bool picture = item.kind == Batcher::Kind::Picture && item.picture > 0;
+    const Atlas::Coverage* coverage = picture ? &atlas.coverage(item.picture) : nullptr;
+    const Vector2 sheetSize = picture ? Vector2(atlas.size(sheet)) : Vector2(0);
+    const Vector2 cellCorner = picture ? Vector2(atlas.cell(item.picture, sheet).corner) : Vector2(0);
     int marks = 0;
     for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
-        std::array<Vector2, 3> points;
+        std::array<Vector2, 3> points, texels;
         float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        bool even = coverage != nullptr;
         for (std::uint32_t corner = 0; corner < 3; ++corner) {
-            const Vector3& at = corners[indices[item.firstIndex + k + corner]].position;
-            if (at.z < kNearest) return markAll();
-            points[corner] = Vector2(at) / at.z * scale;
+            const Batcher::Corner& at = corners[indices[item.firstIndex + k + corner]];
+            if (at.position.z < kNearest) return markAll();
+            points[corner] = Vector2(at.position) / at.position.z * scale;
+            texels[corner] = Vector2(at.uv) * sheetSize - cellCorner;
+            even = even && at.position.z == corners[indices[item.firstIndex + k]].position.z;
             low = std::min(low, points[corner].y);
             high = std::max(high, points[corner].y);
         }
+        // Without perspective, window pixels map to texels through one affine map: a pixel at p samples about
+        // origin + perX * p.x + perY * p.y.
+        Vector2 origin{0}, perX{0}, perY{0};
+        float reach = 0;
+        const Vector2 across = points[1] - points[0], up = points[2] - points[0];
+        const float area = Cross(across, up);
+        even = even && std::abs(area) > 1e-3f;
+        if (even) {
+            const Vector2 alongAcross = texels[1] - texels[0], alongUp = texels[2] - texels[0];
+            perX = (alongAcross * up.y - alongUp * across.y) / area;
+            perY = (alongUp * across.x - alongAcross * up.x) / area;
+            origin = texels[0] - perX * points[0].x - perY * points[0].y;
+            // The levels that the sampler may blend, leaning a level larger than the shader's bias asks for: a
+            // texel of level L is the mean of 2^L a side at the largest, and filtering reaches half as far again.
+            const float texelsPerPixel = std::max(glm::length(perX), glm::length(perY)) * 1.5f;
+            const int level = std::clamp(static_cast<int>(std::ceil(std::log2(std::max(texelsPerPixel, 1.0f)))), 0,
+                                         Atlas::kLevels - 1);
+            reach = 1.5f * static_cast<float>(1 << level) + 1;
+        }
+        const auto lit = [&](int column, int row) {
+            if (!even) return true;
+            Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+            // The tile and the pixel around it that rounding may give.
+            const Vector2 lowCorner{column * kTile - 1, row * kTile - 1},
+                highCorner{(column + 1) * kTile + 1, (row + 1) * kTile + 1};
+            for (const Vector2& at :
+                 {lowCorner, Vector2{highCorner.x, lowCorner.y}, Vector2{lowCorner.x, highCorner.y}, highCorner}) {
+                const Vector2 texel = origin + perX * at.x + perY * at.y;
+                least = glm::min(least, texel);
+                most = glm::max(most, texel);
+            }
+            return coverage->HoldsAnything(glm::ivec2(glm::floor(least - reach)), glm::ivec2(glm::floor(most + reach)));
+        };
         // By the triangle's outline, row by row: a turned quad's bounding box would hold twice as much. A pixel is
         // drawn when its centre lies inside; one more on each side leaves room for rounding.
         const int firstRow = std::max(static_cast<int>(std::floor((low - 1) / kTile)), 0);
@@ -117,7 +163,7 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
             const int last = std::min(static_cast<int>(std::floor((right + 1) / kTile)), tiles_.x - 1);
             for (int x = first; x <= last; ++x) {
                 const std::size_t tile = static_cast<std::size_t>(y) * tiles_.x + x;
-                if (index >= cover[tile]) {
+                if (index >= cover[tile] && (marked_[tile] != 0 || lit(x, y))) {
                     marks += marked_[tile] == 0;
                     marked_[tile] = 1;
                 }
@@ -549,6 +595,8 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     const auto corners = batcher.corners();
     const auto indices = batcher.indices();
     const auto items = items_;
+    const auto sheetOf = [&](const Batcher::Item& item) { return batcher.batches()[item.batch].sheet; };
+    const auto lastSheetOf = [&](const Batcher::Item& item) { return lastSheets_[item.batch]; };
 
     Plan plan = Plan::Whole;
     const bool comparable = known_ && frame == frame_;
@@ -587,10 +635,11 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
             marked_.assign(count, 0);
             uncovered_.assign(count, -1);
             for (std::size_t i = 0; i < items.size(); ++i) {
-                if (matches_[i] < 0) Mark(corners, indices, items[i], 0, uncovered_);
+                if (matches_[i] < 0) Mark(corners, indices, items[i], 0, uncovered_, sheetOf(items[i]));
             }
             for (std::size_t i = 0; i < lastItems_.size(); ++i) {
-                if (!matched_[i]) Mark(lastCorners_, lastIndices_, lastItems_[i], 0, uncovered_);
+                if (!matched_[i])
+                    Mark(lastCorners_, lastIndices_, lastItems_[i], 0, uncovered_, lastSheetOf(lastItems_[i]));
             }
             if (redrawnBeneath && under_->plan_ == Plan::Mend) {
                 for (std::size_t tile = 0; tile < count; ++tile) marked_[tile] |= under_->marked_[tile];
@@ -606,7 +655,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
         const auto large = static_cast<int>(kLargeShare * static_cast<float>(marked_.size()));
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (matches_[i] >= 0) continue;
-            const int marks = Mark(corners, indices, items[i], static_cast<std::int32_t>(i), cover_);
+            const int marks = Mark(corners, indices, items[i], static_cast<std::int32_t>(i), cover_, sheetOf(items[i]));
             if (marks >= large) large_.push_back(i);
         }
         // Where what lies beneath has been drawn anew, so is what lies above it, unless it is hidden.
@@ -616,14 +665,16 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
             }
         }
         for (std::size_t i = 0; i < lastItems_.size(); ++i) {
-            if (!matched_[i])
-                Mark(lastCorners_, lastIndices_, lastItems_[i], static_cast<std::int32_t>(i), coverBefore_);
+            if (!matched_[i]) {
+                Mark(lastCorners_, lastIndices_, lastItems_[i], static_cast<std::int32_t>(i), coverBefore_,
+                     lastSheetOf(lastItems_[i]));
+            }
         }
         Spread(batcher);
         Gather();
-        plan = rects_.empty()                                       ? Plan::Keep
-               : share() > kMostMended || batcher.batches().empty() ? Plan::Whole
-                                                                    : Plan::Mend;
+        plan = rects_.empty()                                                                           ? Plan::Keep
+               : share() > (under_ ? kMostMendedOverPicture : kMostMended) || batcher.batches().empty() ? Plan::Whole
+                                                                                                        : Plan::Mend;
     }
     if (redrawnBeneath && under_->plan_ == Plan::Whole) plan = Plan::Whole;
     if (plan == Plan::Whole) rects_.clear();
@@ -637,7 +688,9 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     lastIndices_.assign(indices.begin(), indices.end());
     lastItems_.assign(items.begin(), items.end());
     lastTextures_.clear();
+    lastSheets_.clear();
     for (const Batcher::Batch& batch : batcher.batches()) {
+        lastSheets_.push_back(batch.sheet);
         if (batch.picture && *batch.picture) lastTextures_.push_back(*batch.picture);
     }
     return plan;

@@ -19,7 +19,8 @@ namespace engine {
 ///
 /// The window is cut into square tiles. An item that has changed, to the bit, or has come or gone, or moved in the
 /// order among the others, marks the tiles that its triangles touch, in this frame or the last, unless an item
-/// drawn after it in that frame, and unchanged, hides them whole. Any pixel outside them is covered by the same items,
+/// drawn after it in that frame, and unchanged, hides them whole, or, for an atlas picture, no texel that any level
+/// samples there holds anything (`Atlas::Coverage::HoldsAnything`): a blank texel, premultiplied, adds nothing. Any pixel outside them is covered by the same items,
 /// the same way and in the same order as before, so it is as it was. The marked tiles are cleared, and every triangle
 /// that touches them is drawn, cut to them, but for those that a later item hides there.
 ///
@@ -106,9 +107,11 @@ private:
 
     void Hash(const Batcher& batcher);
     /// Marks the tiles that an item's triangles touch, where the item at `index` in its frame is not hidden by a
-    /// later one, as `cover` tells for each tile. Returns how many it has marked that were not yet.
+    /// later one, as `cover` tells for each tile, and where what it shows there may not be blank: a picture's blank
+    /// texels add nothing, so that scattered stars or turning rays mark only the tiles that they light. `sheet` is
+    /// the one that it is drawn from. Returns how many it has marked that were not yet.
     int Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-             const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover);
+             const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover, int sheet);
     /// Finds, for each tile, the last item that hides it whole, and the last unchanged one.
     void FindCovers(const Batcher& batcher);
     struct Piece;
@@ -165,6 +168,8 @@ private:
     std::vector<Batcher::Corner> lastCorners_;
     std::vector<std::uint32_t> lastIndices_;
     std::vector<Batcher::Item> lastItems_;
+    /// The sheet that each of the last frame's batches drew from.
+    std::vector<int> lastSheets_;
     /// Held so that no other texture can take their place in memory while they are compared with.
     std::vector<Texture> lastTextures_;
 };

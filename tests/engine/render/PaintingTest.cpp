@@ -38,6 +38,10 @@ protected:
         folder.Add(
             "card", R"(width="101" height="101")",
             R"(<rect x="6" y="6" width="89" height="89" fill="#0f0"/><rect x="6" y="6" width="44" height="44" fill="#f00"/>)");
+        // Four small dots in a large blank square, as stars or the ends of rays are.
+        folder.Add("dots", R"(width="400" height="400")",
+                   R"(<circle cx="60" cy="60" r="6" fill="#fff"/><circle cx="340" cy="60" r="6" fill="#fff"/>)"
+                   R"(<circle cx="60" cy="340" r="6" fill="#fff"/><circle cx="340" cy="340" r="6" fill="#fff"/>)");
         camera.backgroundColor = kBlue.ToColor();
     }
 
@@ -357,6 +361,48 @@ TEST_F(Painting, ATurnedQuadMarksWhatItCoversNotItsBox) {
     EXPECT_EQ(turned(46), Damage::Plan::Mend);
     // Two squares of 400 pixels a side take a little more than a quarter of the window; their boxes take half.
     EXPECT_LT(damage.share(), 0.33f);
+}
+
+TEST_F(Painting, APictureThatChangesMarksOnlyTheTilesThatItsTexelsLight) {
+    // Drawn once, so that its texels are known.
+    SpriteRenderer& dots = Show(Sprite::Load("dots"), 0);
+    Screenshot::Take();
+    dots.object().SetActive(false);
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    const auto shown = [&](float degrees, float alpha) {
+        batcher.Clear();
+        Mesh mesh;
+        std::array<Vertex, 4> corners;
+        for (int corner = 0; corner < 4; ++corner) {
+            const float angle = (degrees + 45 + 90.0f * corner) * kDegreesToRadians;
+            corners[corner] = {.position = {Vector2(400) + 283.0f * Vector2(std::cos(angle), std::sin(angle)), 0},
+                               .uv = {corner == 1 || corner == 2, corner >= 2}};
+        }
+        mesh.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+        batcher.Add(mesh, {}, Texture::Load("dots"), kWhite.WithAlpha(alpha));
+        return damage.Compare(batcher, frame);
+    };
+    // Each step changes the whole square; its dots cover less than a hundredth of the window, with their trails.
+    const struct {
+        const char* change;
+        float degrees, alpha;
+    } steps[] = {
+        {"still", 30, 1}, {"turns", 31, 1}, {"fades a little", 31, 0.9f}, {"squared", 0, 0.9f}, {"twinkles", 0, 0.8f}};
+    for (const auto& [change, degrees, alpha] : steps) {
+        const Damage::Plan plan = shown(degrees, alpha);
+        if (change == steps[0].change) continue;
+        EXPECT_EQ(plan, Damage::Plan::Mend) << change;
+        EXPECT_LT(damage.share(), change == steps[3].change ? 0.03f : 0.01f) << change;
+    }
+    // And through the painter, each mended frame is the one drawn whole.
+    dots.object().SetActive(true);
+    for (int step = 0; step < 4; ++step) {
+        dots.object().SetLocalEulerAngles({0, 0, 7.0f * static_cast<float>(step)});
+        dots.color = kWhite.WithAlpha(1 - 0.1f * static_cast<float>(step));
+        ExpectMendedIsWhole({800, 800}, "step " + std::to_string(step));
+    }
 }
 
 TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStale) {

@@ -159,9 +159,44 @@ void Atlas::SetCoverage(int index, const Bitmap& smallest) {
     }
 }
 
+bool Atlas::Coverage::HoldsAnything(glm::ivec2 first, glm::ivec2 last) const {
+    if (held.empty()) return true;
+    // What lies beyond the cell is never sampled: no level mixes two pictures.
+    first = glm::max(first, glm::ivec2(0));
+    last = glm::min(last, size * kAlignment - 1);
+    if (first.x > last.x || first.y > last.y) return false;
+    const glm::ivec2 firstBlock = first / kAlignment, lastBlock = last / kAlignment;
+    const int across = size.x * kAlignment / kSquare;
+    for (int row = firstBlock.y; row <= lastBlock.y; ++row) {
+        for (int column = firstBlock.x; column <= lastBlock.x; ++column) {
+            if (!held[static_cast<std::size_t>(row) * size.x + column]) continue;
+            // The block's squares that the texels reach.
+            const glm::ivec2 low = glm::max(first, glm::ivec2{column, row} * kAlignment) / kSquare;
+            const glm::ivec2 high = glm::min(last, glm::ivec2{column + 1, row + 1} * kAlignment - 1) / kSquare;
+            for (int y = low.y; y <= high.y; ++y) {
+                for (int x = low.x; x <= high.x; ++x) {
+                    if (squares[static_cast<std::size_t>(y) * across + x]) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 void Atlas::SetOpacity(int index, const Bitmap& largest) {
     Coverage& coverage = coverage_[index];
     const glm::ivec2 blocks = coverage.size;
+    const int across = blocks.x * kAlignment / Coverage::kSquare;
+    coverage.squares.assign(static_cast<std::size_t>(across) * (blocks.y * kAlignment / Coverage::kSquare), false);
+    coverage.held.assign(coverage.blocks.size(), 0);
+    for (int y = 0; y < std::min(largest.height, blocks.y * kAlignment); ++y) {
+        for (int x = 0; x < std::min(largest.width, blocks.x * kAlignment); ++x) {
+            if (const Color32 texel = largest.at(x, y); texel.a == 0 && texel.r == 0 && texel.g == 0 && texel.b == 0)
+                continue;
+            coverage.squares[static_cast<std::size_t>(y / Coverage::kSquare) * across + x / Coverage::kSquare] = true;
+            coverage.held[static_cast<std::size_t>(y / kAlignment) * blocks.x + x / kAlignment] = 1;
+        }
+    }
     std::vector<char> full(coverage.blocks.size(), 0);
     for (int row = 0; row < blocks.y; ++row) {
         for (int column = 0; column < blocks.x; ++column) {

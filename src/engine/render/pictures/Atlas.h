@@ -47,6 +47,17 @@ public:
         /// them are fully opaque at the largest level, and so at every level and through any filtering. Empty until
         /// the picture has been drawn.
         std::vector<char> opaque;
+        /// Of the largest level, in squares of `kSquare` texels a side from the top left, those in which any texel
+        /// holds anything; and of the blocks, those that hold such a square. No smaller level holds anything where
+        /// the largest does not: each of its texels is the rounded mean of four. Empty until the picture has been
+        /// drawn.
+        static constexpr int kSquare = 2;
+        std::vector<bool> squares;
+        std::vector<char> held;
+
+        /// Whether any texel from `first` to `last`, from the cell's top left, holds anything at the largest level:
+        /// true while that is not known. Those beyond the cell are never sampled.
+        bool HoldsAnything(glm::ivec2 first, glm::ivec2 last) const;
     };
 
     /// Reads the sizes of everything under `assets/pictures` on first use.
