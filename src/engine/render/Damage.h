@@ -20,9 +20,10 @@ namespace engine {
 /// The window is cut into square tiles. An item that has changed, to the bit, or has come or gone, or moved in the
 /// order among the others, marks the tiles that its triangles touch, in this frame or the last, unless an item
 /// drawn after it in that frame, and unchanged, hides them whole, or, for an atlas picture, no texel that any level
-/// samples there holds anything (`Atlas::Coverage::HoldsAnything`): a blank texel, premultiplied, adds nothing. Any pixel outside them is covered by the same items,
-/// the same way and in the same order as before, so it is as it was. The marked tiles are cleared, and every triangle
-/// that touches them is drawn, cut to them, but for those that a later item hides there.
+/// samples there holds anything (`Atlas::Coverage::HoldsAnything`): a blank texel, premultiplied, adds nothing. Any
+/// pixel outside them is covered by the same items, the same way and in the same order as before, so it is as it was.
+/// The marked tiles are cleared, and every triangle that touches them is drawn, cut to them, but for those that a later
+/// item hides there.
 ///
 /// An item hides a tile when one of its triangles, or two that form a convex quad, covers the tile whole, its colour
 /// is opaque, and for a picture all the atlas's blocks there are opaque (`Atlas::Coverage::opaque`).
