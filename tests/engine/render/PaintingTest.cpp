@@ -55,6 +55,19 @@ protected:
         return renderer;
     }
 
+    /// A square of 400 pixels a side, in the middle of a window of 800, turned by `degrees`.
+    static Mesh TurnedSquare(float degrees) {
+        Mesh mesh;
+        std::array<Vertex, 4> corners;
+        for (int corner = 0; corner < 4; ++corner) {
+            const float angle = (degrees + 45 + 90.0f * corner) * kDegreesToRadians;
+            corners[corner] = {.position = {Vector2(400) + 283.0f * Vector2(std::cos(angle), std::sin(angle)), 0},
+                               .uv = {corner == 1 || corner == 2, corner >= 2}};
+        }
+        mesh.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+        return mesh;
+    }
+
     static Object* Move(SpriteRenderer& renderer) {
         renderer.object().SetPosition({1, 4, 0});
         return nullptr;
@@ -345,15 +358,7 @@ TEST_F(Painting, ATurnedQuadMarksWhatItCoversNotItsBox) {
     const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
     const auto turned = [&](float degrees) {
         batcher.Clear();
-        Mesh mesh;
-        std::array<Vertex, 4> corners;
-        for (int corner = 0; corner < 4; ++corner) {
-            const float angle = (degrees + 45 + 90.0f * corner) * kDegreesToRadians;
-            corners[corner] = {.position = {Vector2(400) + 283.0f * Vector2(std::cos(angle), std::sin(angle)), 0},
-                               .uv = {corner == 1 || corner == 2, corner >= 2}};
-        }
-        mesh.AddQuad(corners[0], corners[1], corners[2], corners[3]);
-        batcher.Add(mesh, {}, Texture::Load("flag"));
+        batcher.Add(TurnedSquare(degrees), {}, Texture::Load("flag"));
         return damage.Compare(batcher, frame);
     };
     turned(45);
@@ -373,15 +378,7 @@ TEST_F(Painting, APictureThatChangesMarksOnlyTheTilesThatItsTexelsLight) {
     const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
     const auto shown = [&](float degrees, float alpha) {
         batcher.Clear();
-        Mesh mesh;
-        std::array<Vertex, 4> corners;
-        for (int corner = 0; corner < 4; ++corner) {
-            const float angle = (degrees + 45 + 90.0f * corner) * kDegreesToRadians;
-            corners[corner] = {.position = {Vector2(400) + 283.0f * Vector2(std::cos(angle), std::sin(angle)), 0},
-                               .uv = {corner == 1 || corner == 2, corner >= 2}};
-        }
-        mesh.AddQuad(corners[0], corners[1], corners[2], corners[3]);
-        batcher.Add(mesh, {}, Texture::Load("dots"), kWhite.WithAlpha(alpha));
+        batcher.Add(TurnedSquare(degrees), {}, Texture::Load("dots"), kWhite.WithAlpha(alpha));
         return damage.Compare(batcher, frame);
     };
     // Each step changes the whole square; its dots cover less than a hundredth of the window, with their trails.
