@@ -59,6 +59,36 @@ float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+/// Window pixels to a picture's texels, or its blocks, without perspective: a pixel at p samples about
+/// origin + perX * p.x + perY * p.y.
+struct ToPicture {
+    Vector2 origin{0}, perX{0}, perY{0};
+
+    /// Through three points that go to `to`; none where they lie on a line, or nearly.
+    static std::optional<ToPicture> Through(const std::array<Vector2, 3>& at, const std::array<Vector2, 3>& to) {
+        const Vector2 across = at[1] - at[0], up = at[2] - at[0];
+        const float area = Cross(across, up);
+        if (std::abs(area) <= 1e-3f) return std::nullopt;
+        const Vector2 alongAcross = to[1] - to[0], alongUp = to[2] - to[0];
+        ToPicture map;
+        map.perX = (alongAcross * up.y - alongUp * across.y) / area;
+        map.perY = (alongUp * across.x - alongAcross * up.x) / area;
+        map.origin = to[0] - map.perX * at[0].x - map.perY * at[0].y;
+        return map;
+    }
+
+    /// The least and the most that the corners of the box from `low` to `high` go to.
+    std::pair<Vector2, Vector2> Bounds(Vector2 low, Vector2 high) const {
+        Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+        for (const Vector2& at : {low, Vector2{high.x, low.y}, Vector2{low.x, high.y}, high}) {
+            const Vector2 to = origin + perX * at.x + perY * at.y;
+            least = glm::min(least, to);
+            most = glm::max(most, to);
+        }
+        return {least, most};
+    }
+};
+
 }  // namespace
 
 /// A convex polygon of an item's, in window pixels, and where its corners lie on the atlas.
@@ -108,7 +138,8 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
     for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
         std::array<Vector2, 3> points, texels;
         float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-        bool even = coverage != nullptr;
+        // Until the picture has been drawn, what it holds is not known.
+        bool even = coverage != nullptr && !coverage->held.empty();
         for (std::uint32_t corner = 0; corner < 3; ++corner) {
             const Batcher::Corner& at = corners[indices[item.firstIndex + k + corner]];
             if (at.position.z < kNearest) return markAll();
@@ -118,37 +149,21 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
             low = std::min(low, points[corner].y);
             high = std::max(high, points[corner].y);
         }
-        // Without perspective, window pixels map to texels through one affine map: a pixel at p samples about
-        // origin + perX * p.x + perY * p.y.
-        Vector2 origin{0}, perX{0}, perY{0};
+        const std::optional<ToPicture> map = even ? ToPicture::Through(points, texels) : std::nullopt;
         float reach = 0;
-        const Vector2 across = points[1] - points[0], up = points[2] - points[0];
-        const float area = Cross(across, up);
-        even = even && std::abs(area) > 1e-3f;
-        if (even) {
-            const Vector2 alongAcross = texels[1] - texels[0], alongUp = texels[2] - texels[0];
-            perX = (alongAcross * up.y - alongUp * across.y) / area;
-            perY = (alongUp * across.x - alongAcross * up.x) / area;
-            origin = texels[0] - perX * points[0].x - perY * points[0].y;
+        if (map) {
             // The levels that the sampler may blend, leaning a level larger than the shader's bias asks for: a
             // texel of level L is the mean of 2^L a side at the largest, and filtering reaches half as far again.
-            const float texelsPerPixel = std::max(glm::length(perX), glm::length(perY)) * 1.5f;
+            const float texelsPerPixel = std::max(glm::length(map->perX), glm::length(map->perY)) * 1.5f;
             const int level = std::clamp(static_cast<int>(std::ceil(std::log2(std::max(texelsPerPixel, 1.0f)))), 0,
                                          Atlas::kLevels - 1);
             reach = 1.5f * static_cast<float>(1 << level) + 1;
         }
         const auto lit = [&](int column, int row) {
-            if (!even) return true;
-            Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+            if (!map) return true;
             // The tile and the pixel around it that rounding may give.
-            const Vector2 lowCorner{column * kTile - 1, row * kTile - 1},
-                highCorner{(column + 1) * kTile + 1, (row + 1) * kTile + 1};
-            for (const Vector2& at :
-                 {lowCorner, Vector2{highCorner.x, lowCorner.y}, Vector2{lowCorner.x, highCorner.y}, highCorner}) {
-                const Vector2 texel = origin + perX * at.x + perY * at.y;
-                least = glm::min(least, texel);
-                most = glm::max(most, texel);
-            }
+            const auto [least, most] = map->Bounds(Vector2{column * kTile - 1, row * kTile - 1},
+                                                   Vector2{(column + 1) * kTile + 1, (row + 1) * kTile + 1});
             return coverage->HoldsAnything(glm::ivec2(glm::floor(least - reach)), glm::ivec2(glm::floor(most + reach)));
         };
         // By the triangle's outline, row by row: a turned quad's bounding box would hold twice as much. A pixel is
@@ -274,31 +289,20 @@ void Damage::Cover(const Piece& piece, std::int32_t index, std::int32_t match, c
     }
     const float turn = Cross(piece.at[1] - piece.at[0], piece.at[2] - piece.at[1]) > 0 ? 1.0f : -1.0f;
     // Window pixels to blocks of the picture's cell, through the first triangle.
-    Vector2 origin{0}, perX{0}, perY{0};
+    std::optional<ToPicture> toBlocks;
     if (coverage) {
-        const Vector2 across = piece.at[1] - piece.at[0], up = piece.at[piece.count - 1] - piece.at[0];
-        const float area = Cross(across, up);
-        if (area == 0) return;
         const Vector2 size = Atlas::Instance().size(sheet);
-        const auto toBlocks = [&](Vector2 uv) {
+        const auto block = [&](Vector2 uv) {
             return (uv * size - Vector2(cell->corner)) / static_cast<float>(Atlas::kAlignment);
         };
-        const Vector2 start = toBlocks(piece.uv[0]), alongAcross = toBlocks(piece.uv[1]) - start,
-                      alongUp = toBlocks(piece.uv[piece.count - 1]) - start;
-        // A point p is piece.at[0] + a * across + b * up.
-        perX = (alongAcross * up.y - alongUp * across.y) / area;
-        perY = (alongUp * across.x - alongAcross * up.x) / area;
-        origin = start - perX * piece.at[0].x - perY * piece.at[0].y;
+        toBlocks = ToPicture::Through({piece.at[0], piece.at[1], piece.at[piece.count - 1]},
+                                      {block(piece.uv[0]), block(piece.uv[1]), block(piece.uv[piece.count - 1])});
+        if (!toBlocks) return;
     }
     const auto opaque = [&](int column, int row) {
-        Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
-        const Vector2 low{column * kTile, row * kTile};
-        const Vector2 high = glm::min(Vector2{(column + 1) * kTile, (row + 1) * kTile}, Vector2(frame_.viewport));
-        for (const Vector2& at : {low, Vector2{high.x, low.y}, Vector2{low.x, high.y}, high}) {
-            const Vector2 block = origin + perX * at.x + perY * at.y;
-            least = glm::min(least, block);
-            most = glm::max(most, block);
-        }
+        const auto [least, most] =
+            toBlocks->Bounds(Vector2{column * kTile, row * kTile},
+                             glm::min(Vector2{(column + 1) * kTile, (row + 1) * kTile}, Vector2(frame_.viewport)));
         const glm::ivec2 first = glm::ivec2(glm::floor(least)), last = glm::ivec2(glm::ceil(most)) - 1;
         if (first.x < 0 || first.y < 0 || last.x >= coverage->size.x || last.y >= coverage->size.y) return false;
         for (int y = first.y; y <= last.y; ++y) {
