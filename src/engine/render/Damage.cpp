@@ -122,7 +122,8 @@ void Damage::Hash(const Batcher& batcher) {
 }
 
 int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-                 const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover, int sheet) {
+                 const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover,
+                 std::optional<int> sheet) {
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
     const auto markAll = [&] {
         std::ranges::fill(marked_, char{1});
@@ -130,10 +131,10 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
     };
     // An atlas picture's texels, and where they lie on its sheet.
     const Atlas& atlas = Atlas::Instance();
-    const bool picture = item.kind == Batcher::Kind::Picture && item.picture > 0;
+    const bool picture = sheet && item.kind == Batcher::Kind::Picture && item.picture > 0;
     const Atlas::Coverage* coverage = picture ? &atlas.coverage(item.picture) : nullptr;
-    const Vector2 sheetSize = picture ? Vector2(atlas.size(sheet)) : Vector2(0);
-    const Vector2 cellCorner = picture ? Vector2(atlas.cell(item.picture, sheet).corner) : Vector2(0);
+    const Vector2 sheetSize = picture ? Vector2(atlas.size(*sheet)) : Vector2(0);
+    const Vector2 cellCorner = picture ? Vector2(atlas.cell(item.picture, *sheet).corner) : Vector2(0);
     int marks = 0;
     for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
         std::array<Vector2, 3> points, texels;
@@ -638,12 +639,13 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
         if (comparable) {
             marked_.assign(count, 0);
             uncovered_.assign(count, -1);
+            // By their outlines alone: this only bounds where covers are looked for, and the marks that count are
+            // made below, where each tile is asked whether the picture lights it.
             for (std::size_t i = 0; i < items.size(); ++i) {
-                if (matches_[i] < 0) Mark(corners, indices, items[i], 0, uncovered_, sheetOf(items[i]));
+                if (matches_[i] < 0) Mark(corners, indices, items[i], 0, uncovered_, std::nullopt);
             }
             for (std::size_t i = 0; i < lastItems_.size(); ++i) {
-                if (!matched_[i])
-                    Mark(lastCorners_, lastIndices_, lastItems_[i], 0, uncovered_, lastSheetOf(lastItems_[i]));
+                if (!matched_[i]) Mark(lastCorners_, lastIndices_, lastItems_[i], 0, uncovered_, std::nullopt);
             }
             if (redrawnBeneath && under_->plan_ == Plan::Mend) {
                 for (std::size_t tile = 0; tile < count; ++tile) marked_[tile] |= under_->marked_[tile];

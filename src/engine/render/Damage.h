@@ -110,9 +110,11 @@ private:
     /// Marks the tiles that an item's triangles touch, where the item at `index` in its frame is not hidden by a
     /// later one, as `cover` tells for each tile, and where what it shows there may not be blank: a picture's blank
     /// texels add nothing, so that scattered stars or turning rays mark only the tiles that they light. `sheet` is
-    /// the one that it is drawn from. Returns how many it has marked that were not yet.
+    /// the one that it is drawn from; without it, every tile that the outline touches is marked. Returns how many it
+    /// has marked that were not yet.
     int Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-             const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover, int sheet);
+             const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover,
+             std::optional<int> sheet);
     /// Finds, for each tile, the last item that hides it whole, and the last unchanged one.
     void FindCovers(const Batcher& batcher);
     struct Piece;
