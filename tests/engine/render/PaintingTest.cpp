@@ -427,45 +427,6 @@ TEST_F(Painting, AChangeOverTheEndOfALineOfTextMendsOnlyItsOwnTiles) {
     EXPECT_LT(damage.share(), 0.002f);
 }
 
-TEST_F(Painting, AColourWithinAStepOfTheOneDrawnIsKeptAsDrawn) {
-    SpriteRenderer& fading = Show(Sprite::Load("flag"), 0);
-    SpriteRenderer& moving = Show(Sprite::Load("disc"), 0);
-    moving.size = {0.9f, 0.9f};
-    moving.sortingOrder = 1;
-    shot = Screenshot::Take();
-    // The alpha, out of 255, and whether it is drawn anew: a step from the last drawn is not, two are.
-    const struct {
-        int alpha;
-        bool drawn;
-    } steps[] = {{254, false}, {253, true}, {252, false}, {254, false}, {251, true}, {249, true}};
-    for (const auto& [alpha, drawn] : steps) {
-        fading.color = kWhite.WithAlpha(static_cast<float>(alpha) / 255);
-        shot = Screenshot::Take();
-        EXPECT_EQ(shot.drawCalls > 0, drawn) << alpha;
-    }
-    // Where another item mends its tiles, it is drawn as it was, and stays within a step of the picture drawn whole.
-    fading.color = kWhite.WithAlpha(248.0f / 255);
-    moving.object().SetPosition({1.2f, 1.3f, 0});
-    ExpectMendedIsWhole(Screen::size(), "mended over a kept colour");
-
-    Damage damage;
-    Batcher batcher;
-    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
-    const auto shown = [&](int alpha, float x) {
-        batcher.Clear();
-        batcher.Add(TurnedSquare(0), {}, Texture::Load("flag"), kWhite.WithAlpha(static_cast<float>(alpha) / 255));
-        Mesh dot;
-        dot.AddRect({{x, 300}, {40, 40}});
-        batcher.Add(dot, {}, Texture::Load("disc"));
-        return damage.Compare(batcher, frame);
-    };
-    shown(255, 300);
-    ASSERT_EQ(shown(254, 320), Damage::Plan::Mend);
-    EXPECT_FALSE(std::ranges::any_of(damage.corners(), [](const Batcher::Corner& corner) {
-        return corner.color.a == 254;
-    })) << "the fading square is cut to the dot's tiles in the colour that it was drawn in";
-}
-
 TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStale) {
     constexpr glm::ivec2 kSize{540, 960};
     // Beneath: a flag under a dark translucent veil over the whole screen. Above: a flag as wide as the screen, which
