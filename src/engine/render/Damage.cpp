@@ -1,7 +1,9 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -112,7 +114,11 @@ void Damage::Hash(const Batcher& batcher) {
         hash = Mix(hash, (batch.glyphs ? static_cast<std::uint64_t>(batch.glyphs->id()) + 1 : 0) * 2 + batch.repeats);
         // What a page holds where a glyph was blank may be written later.
         if (batch.glyphs) hash = Mix(hash, batch.glyphs->revision());
-        hash = MixBytes(hash, &corners[item.firstCorner], item.cornerCount * sizeof(Batcher::Corner));
+        // All but the colour, which is held against the one drawn, within a step.
+        for (const Batcher::Corner& corner : corners.subspan(item.firstCorner, item.cornerCount)) {
+            hash = MixBytes(hash, &corner, offsetof(Batcher::Corner, color));
+            hash = Mix(hash, std::bit_cast<std::uint32_t>(corner.outline));
+        }
         for (std::uint32_t k = 0; k < item.indexCount; ++k)
             hash = Mix(hash, indices[item.firstIndex + k] - item.firstCorner);
         hashes_[i] = hash;
@@ -189,11 +195,24 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
     return marks;
 }
 
+bool Damage::NearlyAsDrawn(std::span<const Batcher::Corner> corners, std::uint32_t firstDrawn) const {
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const Color32 now = corners[k].color, drawn = lastCorners_[firstDrawn + k].color;
+        // The ends of a fade are drawn: what is opaque hides what lies beneath it, and what is clear adds nothing.
+        const auto end = [](std::uint8_t alpha) { return alpha == 0 || alpha == 255; };
+        if ((end(now.a) || end(drawn.a)) && now.a != drawn.a) return false;
+        for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+            if (std::abs(now.*channel - drawn.*channel) > kColourStep) return false;
+        }
+    }
+    return true;
+}
+
 void Damage::FindCovers(const Batcher& batcher) {
     const std::size_t count = static_cast<std::size_t>(tiles_.x) * tiles_.y;
     cover_.assign(count, -1);
     coverBefore_.assign(count, -1);
-    const auto corners = batcher.corners();
+    const std::span<const Batcher::Corner> corners = drawn_;
     const auto indices = batcher.indices();
     const auto items = items_;
     const Atlas& atlas = Atlas::Instance();
@@ -424,7 +443,7 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
     indices_.clear();
     runs_.clear();
     cut_.clear();
-    const auto corners = batcher.corners();
+    const std::span<const Batcher::Corner> corners = drawn_;
     const auto source = batcher.indices();
     corners_ = all ? corners : std::span<const Batcher::Corner>(cut_);
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
@@ -577,7 +596,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     items_ = all.subspan(first, std::min(part.end, all.size()) - first);
     under_ = part.under;
     Hash(batcher);
-    const auto corners = batcher.corners();
+    std::span<const Batcher::Corner> corners = batcher.corners();
     const auto indices = batcher.indices();
     const auto items = items_;
     const auto sheetOf = [&](const Batcher::Item& item) { return batcher.batches()[item.batch].sheet; };
@@ -597,13 +616,25 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
             if (lastMatch + 1 < static_cast<std::int64_t>(lastItems_.size()) && found != last_.end() &&
                 found->hash == hashes_[i]) {
                 lastMatch = found->index;
-                matched_[found->index] = 1;
-                matches_[i] = static_cast<std::int32_t>(found->index);
-            } else {
-                changed = true;
+                if (NearlyAsDrawn(corners.subspan(items[i].firstCorner, items[i].cornerCount),
+                                  lastItems_[found->index].firstCorner)) {
+                    matched_[found->index] = 1;
+                    matches_[i] = static_cast<std::int32_t>(found->index);
+                    continue;
+                }
             }
+            changed = true;
         }
     }
+    // From here on, what is drawn: an item kept as it was keeps the colour that it was drawn in.
+    drawn_.assign(corners.begin(), corners.end());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (matches_[i] < 0) continue;
+        const std::uint32_t from = lastItems_[matches_[i]].firstCorner;
+        for (std::uint32_t k = 0; k < items[i].cornerCount; ++k)
+            drawn_[items[i].firstCorner + k].color = lastCorners_[from + k].color;
+    }
+    corners = drawn_;
     frame_ = frame;
     tiles_ = (frame.viewport + kTile - 1) / kTile;
     const bool redrawnBeneath = under_ && under_->plan_ != Plan::Keep;
@@ -670,7 +701,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     known_ = true;
     frame_ = frame;
     std::swap(last_, now_);
-    lastCorners_.assign(corners.begin(), corners.end());
+    std::swap(lastCorners_, drawn_);
     lastIndices_.assign(indices.begin(), indices.end());
     lastItems_.assign(items.begin(), items.end());
     lastTextures_.clear();

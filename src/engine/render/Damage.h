@@ -17,13 +17,13 @@ namespace engine {
 /// Finds where a frame differs from the last one, so that the painter, drawing into a framebuffer that keeps the last
 /// picture, draws anew only there: what does not change is shaded once, not every frame. It needs no graphics context.
 ///
-/// The window is cut into square tiles. An item that has changed, to the bit, or has come or gone, or moved in the
-/// order among the others, marks the tiles that its triangles touch, in this frame or the last, unless an item
-/// drawn after it in that frame, and unchanged, hides them whole, or, for an atlas picture, no texel that any level
-/// samples there holds anything (`Atlas::Coverage::HoldsAnything`): a blank texel, premultiplied, adds nothing. Any
-/// pixel outside them is covered by the same items, the same way and in the same order as before, so it is as it was.
-/// The marked tiles are cleared, and every triangle that touches them is drawn, cut to them, but for those that a later
-/// item hides there.
+/// The window is cut into square tiles. An item that has changed, to the bit but for its colour, which may stray by a
+/// step (`kColourStep`), or has come or gone, or moved in the order among the others, marks the tiles that its
+/// triangles touch, in this frame or the last, unless an item drawn after it in that frame, and unchanged, hides them
+/// whole, or, for an atlas picture, no texel that any level samples there holds anything
+/// (`Atlas::Coverage::HoldsAnything`): a blank texel, premultiplied, adds nothing. Any pixel outside them is covered by
+/// the same items, the same way and in the same order as before, so it is as it was. The marked tiles are cleared, and
+/// every triangle that touches them is drawn, cut to them, but for those that a later item hides there.
 ///
 /// An item hides a tile when one of its triangles, or two that form a convex quad, covers the tile whole, its colour
 /// is opaque, and for a picture all the atlas's blocks there are opaque (`Atlas::Coverage::opaque`).
@@ -31,6 +31,11 @@ class Damage {
 public:
     /// The side of a tile, in window pixels.
     static constexpr int kTile = 8;
+    /// An item whose colour strays from the one that it was last drawn in by no more than this, out of 255 in each
+    /// channel, is kept as drawn, and drawn in that colour where its tiles are mended: a slow fade is drawn every
+    /// other step, not every frame, and no pixel strays by more than 2 from the picture drawn whole. An alpha of 0 or
+    /// 255, in the colour drawn or asked for, is held to the bit: an opaque item hides what lies beneath it.
+    static constexpr int kColourStep = 1;
 
     /// What the whole picture depends on beside its items.
     struct Frame {
@@ -106,7 +111,11 @@ private:
         auto operator<=>(const Known&) const = default;
     };
 
+    /// Hashes each item by all that it is drawn with but its colour.
     void Hash(const Batcher& batcher);
+    /// Whether an item's colours lie within `kColourStep` of those that it was last drawn in, from `firstDrawn` on in
+    /// the last frame's corners.
+    bool NearlyAsDrawn(std::span<const Batcher::Corner> corners, std::uint32_t firstDrawn) const;
     /// Marks the tiles that an item's triangles touch, where the item at `index` in its frame is not hidden by a
     /// later one, as `cover` tells for each tile, and where what it shows there may not be blank: a picture's blank
     /// texels add nothing, so that scattered stars or turning rays mark only the tiles that they light. `sheet` is
@@ -166,7 +175,8 @@ private:
     std::vector<std::int32_t> uncovered_;
     /// The last frame's items, sorted by hash, and what they were made of.
     std::vector<Known> last_, now_;
-    std::vector<Batcher::Corner> lastCorners_;
+    /// This frame's corners as they are drawn, and the last frame's.
+    std::vector<Batcher::Corner> drawn_, lastCorners_;
     std::vector<std::uint32_t> lastIndices_;
     std::vector<Batcher::Item> lastItems_;
     /// The sheet that each of the last frame's batches drew from.

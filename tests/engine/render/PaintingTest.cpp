@@ -427,6 +427,50 @@ TEST_F(Painting, AChangeOverTheEndOfALineOfTextMendsOnlyItsOwnTiles) {
     EXPECT_LT(damage.share(), 0.002f);
 }
 
+TEST_F(Painting, AColourWithinAStepOfTheOneDrawnIsKeptAsDrawn) {
+    SpriteRenderer& fading = Show(Sprite::Load("flag"), 0);
+    SpriteRenderer& moving = Show(Sprite::Load("disc"), 0);
+    moving.size = {0.9f, 0.9f};
+    moving.sortingOrder = 1;
+    fading.color = kWhite.WithAlpha(250.0f / 255);
+    shot = Screenshot::Take();
+    // The alpha, out of 255, and whether it is drawn anew: a step from the last drawn is not, two are. The ends of a
+    // fade are drawn whatever the step: an opaque item hides what lies beneath it, and one gone adds nothing.
+    const struct {
+        int alpha;
+        bool drawn;
+    } steps[] = {{251, false}, {252, true}, {253, false}, {251, false}, {250, true},
+                 {248, true},  {254, true}, {255, true},  {1, true},    {0, true}};
+    for (const auto& [alpha, drawn] : steps) {
+        fading.color = kWhite.WithAlpha(static_cast<float>(alpha) / 255);
+        shot = Screenshot::Take();
+        EXPECT_EQ(shot.drawCalls > 0, drawn) << alpha;
+    }
+    // Where another item mends its tiles, it is drawn as it was, and stays within a step of the picture drawn whole.
+    fading.color = kWhite.WithAlpha(248.0f / 255);
+    Screenshot::Take();
+    fading.color = kWhite.WithAlpha(247.0f / 255);
+    moving.object().SetPosition({1.2f, 1.3f, 0});
+    ExpectMendedIsWhole(Screen::size(), "mended over a kept colour");
+
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    const auto shown = [&](int alpha, float x) {
+        batcher.Clear();
+        batcher.Add(TurnedSquare(0), {}, Texture::Load("flag"), kWhite.WithAlpha(static_cast<float>(alpha) / 255));
+        Mesh dot;
+        dot.AddRect({{x, 300}, {40, 40}});
+        batcher.Add(dot, {}, Texture::Load("disc"));
+        return damage.Compare(batcher, frame);
+    };
+    shown(254, 300);
+    ASSERT_EQ(shown(253, 320), Damage::Plan::Mend);
+    EXPECT_FALSE(std::ranges::any_of(damage.corners(), [](const Batcher::Corner& corner) {
+        return corner.color.a == 253;
+    })) << "the fading square is cut to the dot's tiles in the colour that it was drawn in";
+}
+
 TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStale) {
     constexpr glm::ivec2 kSize{540, 960};
     // Beneath: a flag under a dark translucent veil over the whole screen. Above: a flag as wide as the screen, which
