@@ -99,6 +99,10 @@ struct Damage::Piece {
     int count = 3;
 };
 
+// A corner is hashed as the bytes before its colour and then its outline: a field added after them would be left out.
+static_assert(offsetof(Batcher::Corner, outline) + sizeof(Color32) == sizeof(Batcher::Corner) &&
+              offsetof(Batcher::Corner, color) + sizeof(Color32) == offsetof(Batcher::Corner, outline));
+
 void Damage::Hash(const Batcher& batcher) {
     const auto corners = batcher.corners();
     const auto indices = batcher.indices();

@@ -532,6 +532,20 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
         turn();
         ExpectMendedIsWhole(kSize, std::string(step) + ", a frame later");
     }
+    // A colour a step from the one drawn is kept beneath too; two steps are drawn.
+    for (int i = 0; i < 3; ++i) {
+        turn();
+        shot = Screenshot::Take(kSize);
+    }
+    ASSERT_GT(shot.layerBytes, 0U);
+    for (const auto& [alpha, redrawn] : {std::pair{103, false}, {105, true}}) {
+        veil.color = kBlack.WithAlpha(static_cast<float>(alpha) / 255);
+        turn();
+        shot = Screenshot::Take(kSize);
+        EXPECT_EQ(shot.beneathRedrawn > 0, redrawn) << alpha;
+    }
+    turn();
+    ExpectMendedIsWhole(kSize, "the veil a step from the one drawn");
     // A finer atlas, laid out anew: all the picture's triangles lie elsewhere on it.
     const float scale = Atlas::Instance().scale();
     const glm::ivec2 larger{1000, 1778};
