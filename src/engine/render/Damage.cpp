@@ -91,6 +91,23 @@ struct ToPicture {
     }
 };
 
+/// Whether `to` takes each pixel to the texel that `from` takes it to, turned about `middle`: the picture has been
+/// turned about its middle, but neither grown nor mirrored.
+bool TurnedAbout(const ToPicture& from, const ToPicture& to, Vector2 middle) {
+    constexpr float kNearlyOne = 2e-4f, kNearlyThere = 0.05f;
+    const float area = Cross(from.perX, from.perY);
+    if (std::abs(area) < 1e-6f) return false;
+    // The pixel that `from` takes to the middle; `to` must take it there too.
+    const Vector2 offset = middle - from.origin;
+    const Vector2 pixel{Cross(offset, from.perY) / area, Cross(from.perX, offset) / area};
+    if (glm::length(to.origin + to.perX * pixel.x + to.perY * pixel.y - middle) > kNearlyThere) return false;
+    // From the texels of `from` to those of `to`: a turn.
+    const Vector2 across = (to.perX * from.perY.y - to.perY * from.perX.y) / area;
+    const Vector2 up = (to.perY * from.perX.x - to.perX * from.perY.x) / area;
+    return std::abs(glm::length(across) - 1) < kNearlyOne && std::abs(glm::length(up) - 1) < kNearlyOne &&
+           std::abs(glm::dot(across, up)) < kNearlyOne && Cross(across, up) > 0;
+}
+
 }  // namespace
 
 /// A convex polygon of an item's, in window pixels, and where its corners lie on the atlas.
@@ -131,9 +148,34 @@ void Damage::Hash(const Batcher& batcher) {
     std::ranges::sort(now_);
 }
 
+bool Damage::MayHaveTurned(const Batcher& batcher, const Batcher::Item& item, std::size_t last) const {
+    const Batcher::Item& before = lastItems_[last];
+    if (item.kind != Batcher::Kind::Picture || item.picture <= 0 || before.kind != item.kind ||
+        before.picture != item.picture || before.cornerCount != item.cornerCount ||
+        before.indexCount != item.indexCount || lastSheets_[before.batch] != batcher.batches()[item.batch].sheet ||
+        Atlas::Instance().coverage(item.picture).round.empty()) {
+        return false;
+    }
+    const auto now = batcher.corners().subspan(item.firstCorner, item.cornerCount);
+    const auto then = std::span<const Batcher::Corner>(lastCorners_).subspan(before.firstCorner, before.cornerCount);
+    for (std::size_t k = 0; k < now.size(); ++k) {
+        if (now[k].uv != then[k].uv || now[k].effect != then[k].effect || now[k].position.z != now[0].position.z ||
+            then[k].position.z != now[0].position.z ||
+            std::bit_cast<std::uint32_t>(now[k].outline) != std::bit_cast<std::uint32_t>(then[k].outline)) {
+            return false;
+        }
+    }
+    const auto indices = batcher.indices();
+    for (std::uint32_t k = 0; k < item.indexCount; ++k) {
+        if (indices[item.firstIndex + k] - item.firstCorner != lastIndices_[before.firstIndex + k] - before.firstCorner)
+            return false;
+    }
+    return NearlyAsDrawn(now, before.firstCorner);
+}
+
 int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
                  const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover,
-                 std::optional<int> sheet) {
+                 std::optional<int> sheet, const Turn* turn) {
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
     const auto markAll = [&] {
         std::ranges::fill(marked_, char{1});
@@ -161,21 +203,42 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
             high = std::max(high, points[corner].y);
         }
         const std::optional<ToPicture> map = even ? ToPicture::Through(points, texels) : std::nullopt;
+        // The same triangle in the other frame, if it is this one turned about the picture's middle.
+        std::optional<ToPicture> turned;
+        if (map && turn) {
+            std::array<Vector2, 3> otherPoints, otherTexels;
+            for (std::uint32_t corner = 0; corner < 3; ++corner) {
+                const Batcher::Corner& at = turn->corners[turn->indices[turn->item->firstIndex + k + corner]];
+                otherPoints[corner] = Vector2(at.position) / at.position.z * scale;
+                otherTexels[corner] = Vector2(at.uv) * sheetSize - cellCorner;
+            }
+            turned = ToPicture::Through(otherPoints, otherTexels);
+            if (turned && !TurnedAbout(*map, *turned, coverage->middle)) turned.reset();
+        }
         float reach = 0;
         if (map) {
             // The levels that the sampler may blend, leaning a level larger than the shader's bias asks for: a
             // texel of level L is the mean of 2^L a side at the largest, and filtering reaches half as far again.
+            // A picture drawn larger than its texels is read from the largest level alone, whose filtering reaches
+            // one texel.
             const float texelsPerPixel = std::max(glm::length(map->perX), glm::length(map->perY)) * 1.5f;
             const int level = std::clamp(static_cast<int>(std::ceil(std::log2(std::max(texelsPerPixel, 1.0f)))), 0,
                                          Atlas::kLevels - 1);
-            reach = 1.5f * static_cast<float>(1 << level) + 1;
+            reach = level == 0 ? 1.0f : 1.5f * static_cast<float>(1 << level) + 1;
         }
         const auto lit = [&](int column, int row) {
             if (!map) return true;
             // The tile and the pixel around it that rounding may give.
-            const auto [least, most] = map->Bounds(Vector2{column * kTile - 1, row * kTile - 1},
-                                                   Vector2{(column + 1) * kTile + 1, (row + 1) * kTile + 1});
-            return coverage->HoldsAnything(glm::ivec2(glm::floor(least - reach)), glm::ivec2(glm::floor(most + reach)));
+            const Vector2 low{column * kTile - 1, row * kTile - 1},
+                high{(column + 1) * kTile + 1, (row + 1) * kTile + 1};
+            const auto [least, most] = map->Bounds(low, high);
+            if (!coverage->HoldsAnything(glm::ivec2(glm::floor(least - reach)), glm::ivec2(glm::floor(most + reach))))
+                return false;
+            if (!turned) return true;
+            // What the tile samples in both frames: as it was if all of one kind of their rings.
+            const auto [otherLeast, otherMost] = turned->Bounds(low, high);
+            return !coverage->RoundAlike(glm::ivec2(glm::floor(glm::min(least, otherLeast) - reach)),
+                                         glm::ivec2(glm::floor(glm::max(most, otherMost) + reach)));
         };
         // By the triangle's outline, row by row: a turned quad's bounding box would hold twice as much. A pixel is
         // drawn when its centre lies inside; one more on each side leaves room for rounding.
@@ -410,6 +473,23 @@ void Damage::Gather() {
     }
 }
 
+void Damage::Coarsen(int block) {
+    for (int row = 0; row < tiles_.y; row += block) {
+        for (int column = 0; column < tiles_.x; column += block) {
+            const int lastRow = std::min(row + block, tiles_.y), lastColumn = std::min(column + block, tiles_.x);
+            bool any = false;
+            for (int y = row; y < lastRow && !any; ++y) {
+                for (int x = column; x < lastColumn && !any; ++x)
+                    any = marked_[static_cast<std::size_t>(y) * tiles_.x + x];
+            }
+            if (!any) continue;
+            for (int y = row; y < lastRow; ++y)
+                std::fill_n(marked_.begin() + static_cast<std::ptrdiff_t>(y) * tiles_.x + column, lastColumn - column,
+                            1);
+        }
+    }
+}
+
 void Damage::Sum() {
     const int columns = tiles_.x + 1;
     sums_.assign(static_cast<std::size_t>(columns) * (tiles_.y + 1), 0);
@@ -630,11 +710,32 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
             changed = true;
         }
     }
-    // From here on, what is drawn: an item kept as it was keeps the colour that it was drawn in.
+    // An item that may only have turned from one of the last frame's in its place among the others, as turning
+    // rays do.
+    turns_.assign(items.size(), -1);
+    turnedFrom_.assign(lastItems_.size(), -1);
+    if (comparable) {
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (matches_[i] >= 0) {
+                next = static_cast<std::size_t>(matches_[i]) + 1;
+                continue;
+            }
+            for (std::size_t last = next; last < lastItems_.size() && !matched_[last]; ++last) {
+                if (!MayHaveTurned(batcher, items[i], last)) continue;
+                turns_[i] = static_cast<std::int32_t>(last);
+                turnedFrom_[last] = static_cast<std::int32_t>(i);
+                next = last + 1;
+                break;
+            }
+        }
+    }
+    // From here on, what is drawn: an item kept as it was, or turned, keeps the colour that it was drawn in.
     drawn_.assign(corners.begin(), corners.end());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (matches_[i] < 0) continue;
-        const std::uint32_t from = lastItems_[matches_[i]].firstCorner;
+        const std::int32_t before = matches_[i] >= 0 ? matches_[i] : turns_[i];
+        if (before < 0) continue;
+        const std::uint32_t from = lastItems_[before].firstCorner;
         for (std::uint32_t k = 0; k < items[i].cornerCount; ++k)
             drawn_[items[i].firstCorner + k].color = lastCorners_[from + k].color;
     }
@@ -676,7 +777,9 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
         const auto large = static_cast<int>(kLargeShare * static_cast<float>(marked_.size()));
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (matches_[i] >= 0) continue;
-            const int marks = Mark(corners, indices, items[i], static_cast<std::int32_t>(i), cover_, sheetOf(items[i]));
+            const Turn turn{lastCorners_, lastIndices_, turns_[i] >= 0 ? &lastItems_[turns_[i]] : nullptr};
+            const int marks = Mark(corners, indices, items[i], static_cast<std::int32_t>(i), cover_, sheetOf(items[i]),
+                                   turn.item ? &turn : nullptr);
             if (marks >= large) large_.push_back(i);
         }
         // Where what lies beneath has been drawn anew, so is what lies above it, unless it is hidden.
@@ -687,12 +790,19 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
         }
         for (std::size_t i = 0; i < lastItems_.size(); ++i) {
             if (!matched_[i]) {
+                const Turn turn{corners, indices, turnedFrom_[i] >= 0 ? &items[turnedFrom_[i]] : nullptr};
                 Mark(lastCorners_, lastIndices_, lastItems_[i], static_cast<std::int32_t>(i), coverBefore_,
-                     lastSheetOf(lastItems_[i]));
+                     lastSheetOf(lastItems_[i]), turn.item ? &turn : nullptr);
             }
         }
-        Sum();
         Gather();
+        // Marks scattered in many small boxes, as along the edges of turning rays, cost more in triangles, cut to each,
+        // than the pixels that they spare: they are taken in coarser blocks until the boxes are few enough.
+        for (int block = 2; rects_.size() > kMostBoxes && block <= kCoarsestBlock; block *= 2) {
+            Coarsen(block);
+            Gather();
+        }
+        Sum();
         plan = rects_.empty()                                                                           ? Plan::Keep
                : share() > (under_ ? kMostMendedOverPicture : kMostMended) || batcher.batches().empty() ? Plan::Whole
                                                                                                         : Plan::Mend;

@@ -21,9 +21,12 @@ namespace engine {
 /// step (`kColourStep`), or has come or gone, or moved in the order among the others, marks the tiles that its
 /// triangles touch, in this frame or the last, unless an item drawn after it in that frame, and unchanged, hides them
 /// whole, or, for an atlas picture, no texel that any level samples there holds anything
-/// (`Atlas::Coverage::HoldsAnything`): a blank texel, premultiplied, adds nothing. Any pixel outside them is covered by
-/// the same items, the same way and in the same order as before, so it is as it was. The marked tiles are cleared, and
-/// every triangle that touches them is drawn, cut to them, but for those that a later item hides there.
+/// (`Atlas::Coverage::HoldsAnything`): a blank texel, premultiplied, adds nothing. Nor where a round picture has only
+/// turned about its middle and what it shows there, then and now, is of one kind (`Atlas::Coverage::round`), as between
+/// the edges of turning rays: there it stays within a few steps of the picture drawn whole. Any other pixel outside
+/// them is covered by the same items, the same way and in the same order as before, so it is as it was. The marked
+/// tiles are cleared, and every triangle that touches them is drawn, cut to them, but for those that a later item
+/// hides there.
 ///
 /// An item hides a tile when one of its triangles, or two that form a convex quad, covers the tile whole, its colour
 /// is opaque, and for a picture all the atlas's blocks there are opaque (`Atlas::Coverage::opaque`).
@@ -116,20 +119,37 @@ private:
     /// Whether an item's colours lie within `kColourStep` of those that it was last drawn in, from `firstDrawn` on in
     /// the last frame's corners.
     bool NearlyAsDrawn(std::span<const Batcher::Corner> corners, std::uint32_t firstDrawn) const;
+    /// The same item in the other frame, the last or this one, when the two differ by no more than their corners'
+    /// places and colours within a step: it may only have turned.
+    struct Turn {
+        std::span<const Batcher::Corner> corners;
+        std::span<const std::uint32_t> indices;
+        const Batcher::Item* item;
+    };
+    /// Whether the item may have only turned from the last frame's at `last`, for `Turn`: a picture of the same cell,
+    /// with the same texture coordinates and effects, and the same triangles.
+    bool MayHaveTurned(const Batcher& batcher, const Batcher::Item& item, std::size_t last) const;
     /// Marks the tiles that an item's triangles touch, where the item at `index` in its frame is not hidden by a
     /// later one, as `cover` tells for each tile, and where what it shows there may not be blank: a picture's blank
     /// texels add nothing, so that scattered stars or turning rays mark only the tiles that they light. `sheet` is
-    /// the one that it is drawn from; without it, every tile that the outline touches is marked. Returns how many it
-    /// has marked that were not yet.
+    /// the one that it is drawn from; without it, every tile that the outline touches is marked. Where `turn` has
+    /// only turned the picture about its middle (`Atlas::Coverage::round`), a tile whose texels in both frames are
+    /// of one kind of their rings is not marked either: between the rays of a turning fan, only the tiles that their
+    /// edges cross are drawn anew. Returns how many it has marked that were not yet.
     int Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
              const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover,
-             std::optional<int> sheet);
+             std::optional<int> sheet, const Turn* turn = nullptr);
     /// Finds, for each tile, the last item that hides it whole, and the last unchanged one.
     void FindCovers(const Batcher& batcher);
     struct Piece;
     void Cover(const Piece& piece, std::int32_t index, std::int32_t match, const Atlas::Coverage* coverage,
                const Atlas::Cell* cell, int sheet);
     void Gather();
+    /// Marks every tile of each square of `block` tiles a side that holds a marked one.
+    void Coarsen(int block);
+    /// More boxes than this are gathered anew from coarser blocks, of up to this many tiles a side.
+    static constexpr std::size_t kMostBoxes = 400;
+    static constexpr int kCoarsestBlock = 8;
     struct Tiles {
         glm::ivec2 first, last;
     };
@@ -167,6 +187,9 @@ private:
     std::vector<char> matched_;
     /// For each item, the index of the same one in the last frame, or -1.
     std::vector<std::int32_t> matches_;
+    /// For each item, the index of the one in the last frame that it may only have turned from, or -1; and for each
+    /// of the last frame's, the other way.
+    std::vector<std::int32_t> turns_, turnedFrom_;
     /// For each tile, the last item that hides it, or -1; and the last frame's index of the last unchanged one.
     std::vector<std::int32_t> cover_, coverBefore_;
     /// The tiles that anything that changed touches, for which alone covers are found; empty for all of them.

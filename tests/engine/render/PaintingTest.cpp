@@ -1,6 +1,8 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,19 @@ protected:
         folder.Add("dots", R"(width="400" height="400")",
                    R"(<circle cx="60" cy="60" r="6" fill="#fff"/><circle cx="340" cy="60" r="6" fill="#fff"/>)"
                    R"(<circle cx="60" cy="340" r="6" fill="#fff"/><circle cx="340" cy="340" r="6" fill="#fff"/>)");
+        // Eight soft rays about the middle, as a turning fan of them is: between their edges, a turn about the middle
+        // takes each texel to others like it.
+        std::string rays =
+            R"(<defs><radialGradient id="fall" gradientUnits="userSpaceOnUse" cx="128" cy="128" r="124">)"
+            R"(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>)"
+            R"svg(</radialGradient></defs><path fill="url(#fall)" d=")svg";
+        const auto rim = [](double degrees) {
+            const double angle = degrees * kDegreesToRadians;
+            return std::to_string(128 + 124 * std::cos(angle)) + " " + std::to_string(128 + 124 * std::sin(angle));
+        };
+        for (int ray = 0; ray < 8; ++ray)
+            rays += "M128 128 L" + rim(45.0 * ray) + " A124 124 0 0 1 " + rim(45.0 * ray + 22.5) + " Z ";
+        folder.Add("fan", R"(width="256" height="256")", rays + R"("/>)");
         camera.backgroundColor = kBlue.ToColor();
     }
 
@@ -55,17 +70,29 @@ protected:
         return renderer;
     }
 
-    /// A square of 400 pixels a side, in the middle of a window of 800, turned by `degrees`.
-    static Mesh TurnedSquare(float degrees) {
+    /// A square of `side` pixels about `middle`, turned by `degrees`.
+    static Mesh Square(float degrees, Vector2 middle, float side) {
         Mesh mesh;
         std::array<Vertex, 4> corners;
         for (int corner = 0; corner < 4; ++corner) {
             const float angle = (degrees + 45 + 90.0f * corner) * kDegreesToRadians;
-            corners[corner] = {.position = {Vector2(400) + 283.0f * Vector2(std::cos(angle), std::sin(angle)), 0},
-                               .uv = {corner == 1 || corner == 2, corner >= 2}};
+            corners[corner] = {
+                .position = {middle + side / std::sqrt(2.0f) * Vector2(std::cos(angle), std::sin(angle)), 0},
+                .uv = {corner == 1 || corner == 2, corner >= 2}};
         }
         mesh.AddQuad(corners[0], corners[1], corners[2], corners[3]);
         return mesh;
+    }
+
+    /// A square of 400 pixels a side, in the middle of a window of 800, turned by `degrees`.
+    static Mesh TurnedSquare(float degrees) { return Square(degrees, Vector2(400), 283.0f * std::sqrt(2.0f)); }
+
+    /// Draws a picture once, so that its texels are known, and hides it again.
+    static SpriteRenderer& Known(const char* picture) {
+        SpriteRenderer& renderer = Show(Sprite::Load(picture), 0);
+        Screenshot::Take();
+        renderer.object().SetActive(false);
+        return renderer;
     }
 
     static Object* Move(SpriteRenderer& renderer) {
@@ -369,10 +396,7 @@ TEST_F(Painting, ATurnedQuadMarksWhatItCoversNotItsBox) {
 }
 
 TEST_F(Painting, APictureThatChangesMarksOnlyTheTilesThatItsTexelsLight) {
-    // Drawn once, so that its texels are known.
-    SpriteRenderer& dots = Show(Sprite::Load("dots"), 0);
-    Screenshot::Take();
-    dots.object().SetActive(false);
+    SpriteRenderer& dots = Known("dots");
     Damage damage;
     Batcher batcher;
     const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
@@ -402,11 +426,56 @@ TEST_F(Painting, APictureThatChangesMarksOnlyTheTilesThatItsTexelsLight) {
     }
 }
 
+TEST_F(Painting, AFanTurnedAboutItsMiddleIsDrawnAnewOnlyWhereItsEdgesPass) {
+    SpriteRenderer& fan = Known("fan");
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    const auto shown = [&](float degrees, Vector2 middle, float side) {
+        batcher.Clear();
+        batcher.Add(Square(degrees, middle, side), {}, Texture::Load("fan"));
+        return damage.Compare(batcher, frame);
+    };
+    // Against changes that are no small turn about the middle, which mark all the tiles that the rays light then and
+    // now.
+    const struct {
+        const char* change;
+        float degrees, x, side;
+        bool edges;
+    } steps[] = {{"turned a little", 0.5f, 400, 600, true}, {"and a little more", 1, 400, 600, true},
+                 {"and back", 0.2f, 400, 600, true},        {"moved", 0.7f, 402, 600, false},
+                 {"grown", 0.9f, 402, 606, false},          {"turned by half a ray", 12, 402, 606, false}};
+    shown(0, Vector2(400), 600);
+    std::map<bool, float> most, least;
+    for (const auto& [change, degrees, x, side, edges] : steps) {
+        ASSERT_EQ(shown(degrees, {x, 400}, side), Damage::Plan::Mend) << change;
+        most[edges] = std::max(most[edges], damage.share());
+        least[edges] = least.contains(edges) ? std::min(least[edges], damage.share()) : damage.share();
+    }
+    EXPECT_LT(most[true], 0.7f * least[false]) << "between its edges, the fan is as it was";
+
+    // Through the painter, while another item moves over it: each mended frame stays within two steps of the one drawn
+    // whole, as the turn of what lies between the edges does.
+    fan.object().SetActive(true);
+    fan.size = {8, 8};
+    fan.object().SetPosition({4, 4, 0});
+    SpriteRenderer& dot = Show(Sprite::Load("disc"), 0);
+    dot.size = {0.5f, 0.5f};
+    dot.sortingOrder = 1;
+    float degrees = 0;
+    for (int step = 0; step < 4; ++step) {
+        // Kept for some frames, as the fan turns on.
+        for (int frame = 0; frame < 5; ++frame) {
+            fan.object().SetLocalEulerAngles({0, 0, degrees += 0.3f});
+            dot.object().SetPosition({1.5f + 0.2f * degrees, 4, 0});
+            Screenshot::Take({800, 800});
+        }
+        ExpectMendedIsWhole({800, 800}, "step " + std::to_string(step));
+    }
+}
+
 TEST_F(Painting, AChangeOverTheEndOfALineOfTextMendsOnlyItsOwnTiles) {
-    // Drawn once, so that its texels are known.
-    SpriteRenderer& white = Show(Sprite::Load("white"), 0);
-    Screenshot::Take();
-    white.object().SetActive(false);
+    Known("white");
     static GlyphPage page(8, 1);
     page.Write(0, 0, 8, 1, kSlope);
     Damage damage;

@@ -1,5 +1,8 @@
 #include "engine/render/pictures/Atlas.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <numeric>
@@ -183,6 +186,110 @@ bool Atlas::Coverage::HoldsAnything(glm::ivec2 first, glm::ivec2 last) const {
     return false;
 }
 
+bool Atlas::Coverage::RoundAlike(glm::ivec2 first, glm::ivec2 last) const {
+    const glm::ivec2 squares = size * kAlignment / kSquare;
+    if (round.empty() || first.x < 0 || first.y < 0 || last.x >= squares.x * kSquare || last.y >= squares.y * kSquare)
+        return false;
+    std::uint8_t alike = kMost | kLeast;
+    for (int y = first.y / kSquare; y <= last.y / kSquare; ++y) {
+        for (int x = first.x / kSquare; x <= last.x / kSquare; ++x) {
+            alike &= round[static_cast<std::size_t>(y) * squares.x + x];
+            if (alike == 0) return false;
+        }
+    }
+    return true;
+}
+
+void Atlas::SetRoundness(int index, const Bitmap& largest) {
+    // Too small a picture gains nothing by it.
+    constexpr int kLeastSide = 64;
+    Coverage& coverage = coverage_[index];
+    coverage.round = {};
+    const glm::ivec2 size = pictures_[index].data()->TexelSize(scale_);
+    if (size.x != size.y || size.x < kLeastSide) return;
+    const glm::ivec2 squares = coverage.size * kAlignment / Coverage::kSquare;
+    const glm::ivec2 texels = glm::min(squares * Coverage::kSquare, glm::ivec2(largest.width, largest.height));
+    coverage.middle = Vector2(static_cast<float>(kMargin)) + Vector2(size) / 2.0f;
+    // Rings a texel wide, out to the cell's corners. In each, channel by channel, the texels near its most are of one
+    // kind, and those near its least of the other: rasterised, a smooth fall about the middle is not even to the
+    // bit. Each kind is told by its mean, and the radius where that lies, and between two rings followed along the
+    // line between their means: a fall or rise is not taken for a change of kind.
+    constexpr int kNear = 2 * Coverage::kRoundStep;
+    constexpr std::array kChannels{&Color32::r, &Color32::g, &Color32::b, &Color32::a};
+    const auto radius = [&](int x, int y) { return glm::length(Vector2(x, y) + 0.5f - coverage.middle); };
+    const std::size_t rings =
+        static_cast<std::size_t>(glm::length(glm::max(coverage.middle, Vector2(texels) - coverage.middle))) + 2;
+    struct Kind {
+        float value = 0, at = 0, count = 0;
+    };
+    std::vector<std::array<std::uint8_t, 4>> highest(rings, {0, 0, 0, 0}), lowest(rings, {255, 255, 255, 255});
+    std::vector<std::array<Kind, 4>> most(rings), least(rings);
+    const auto each = [&](auto&& visit) {
+        for (int y = 0; y < texels.y; ++y) {
+            for (int x = 0; x < texels.x; ++x) {
+                const Color32 texel = largest.at(x, y);
+                const float r = radius(x, y);
+                for (std::size_t c = 0; c < kChannels.size(); ++c)
+                    visit(x, y, r, static_cast<std::size_t>(r), c, static_cast<int>(texel.*kChannels[c]));
+            }
+        }
+    };
+    each([&](int, int, float, std::size_t ring, std::size_t c, int value) {
+        highest[ring][c] = static_cast<std::uint8_t>(std::max<int>(highest[ring][c], value));
+        lowest[ring][c] = static_cast<std::uint8_t>(std::min<int>(lowest[ring][c], value));
+    });
+    each([&](int, int, float r, std::size_t ring, std::size_t c, int value) {
+        for (auto [kinds, near] : {std::pair{&most, value + kNear >= highest[ring][c]},
+                                   std::pair{&least, value <= lowest[ring][c] + kNear}}) {
+            if (!near) continue;
+            Kind& kind = (*kinds)[ring][c];
+            kind.value += static_cast<float>(value);
+            kind.at += r;
+            ++kind.count;
+        }
+    });
+    for (auto* kinds : {&most, &least}) {
+        for (auto& ring : *kinds) {
+            for (Kind& kind : ring) {
+                kind.value /= std::max(kind.count, 1.0f);
+                kind.at /= std::max(kind.count, 1.0f);
+            }
+        }
+    }
+    // A kind's mean at `r`, along the line to the neighbouring ring's on that side.
+    const auto along = [&](const std::vector<std::array<Kind, 4>>& kinds, float r, std::size_t c) {
+        const auto ring = static_cast<std::size_t>(r);
+        const Kind here = kinds[ring][c];
+        const std::size_t other = r >= here.at ? ring + 1 : ring - 1;
+        if (other >= rings || kinds[other][c].count == 0 || kinds[other][c].at == here.at) return here.value;
+        const Kind there = kinds[other][c];
+        return std::lerp(here.value, there.value, std::clamp((r - here.at) / (there.at - here.at), 0.0f, 1.0f));
+    };
+    std::vector<std::uint8_t> kinds(static_cast<std::size_t>(squares.x) * squares.y,
+                                    Coverage::kMost | Coverage::kLeast);
+    each([&](int x, int y, float r, std::size_t, std::size_t c, int value) {
+        std::uint8_t kind = Coverage::kMost | Coverage::kLeast;
+        if (std::abs(static_cast<float>(value) - along(most, r, c)) > Coverage::kRoundStep) kind &= ~Coverage::kMost;
+        if (std::abs(static_cast<float>(value) - along(least, r, c)) > Coverage::kRoundStep) kind &= ~Coverage::kLeast;
+        kinds[static_cast<std::size_t>(y / Coverage::kSquare) * squares.x + x / Coverage::kSquare] &= kind;
+    });
+    // Those that reach beyond the bitmap are of no kind.
+    for (int y = 0; y < squares.y; ++y) {
+        for (int x = 0; x < squares.x; ++x) {
+            if ((x + 1) * Coverage::kSquare > texels.x || (y + 1) * Coverage::kSquare > texels.y)
+                kinds[static_cast<std::size_t>(y) * squares.x + x] = 0;
+        }
+    }
+    // Kept only where much of what the picture holds is round: for the others it would be memory for nothing.
+    std::size_t held = 0, round = 0;
+    for (std::size_t square = 0; square < kinds.size(); ++square) {
+        if (!coverage.squares[square]) continue;
+        ++held;
+        round += kinds[square] != 0;
+    }
+    if (4 * round >= held) coverage.round = std::move(kinds);
+}
+
 void Atlas::SetOpacity(int index, const Bitmap& largest) {
     Coverage& coverage = coverage_[index];
     const glm::ivec2 blocks = coverage.size;
@@ -224,6 +331,7 @@ void Atlas::SetOpacity(int index, const Bitmap& largest) {
             coverage.opaque[static_cast<std::size_t>(row) * blocks.x + column] = all;
         }
     }
+    SetRoundness(index, largest);
 }
 
 void Atlas::Pack() {

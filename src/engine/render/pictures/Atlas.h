@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <span>
@@ -58,6 +59,21 @@ public:
         /// Whether any texel from `first` to `last`, from the cell's top left, holds anything at the largest level:
         /// true while that is not known. Those beyond the cell are never sampled.
         bool HoldsAnything(glm::ivec2 first, glm::ivec2 last) const;
+
+        /// For a square picture that is much of it round, such as rays or a glow, of the same squares: `kMost`
+        /// where each of their texels at the largest level lies, in every channel, within `kRoundStep` of what the
+        /// texels near the most of its ring about the picture's middle hold, and `kLeast` where within it of those
+        /// near the least. A turn about the middle that takes texels only to others of their own kind leaves what
+        /// they show within a few steps: between the rays of a turning fan, but not on their edges. Empty for all
+        /// other pictures, and until the picture has been drawn.
+        static constexpr int kRoundStep = 2;
+        static constexpr std::uint8_t kMost = 1, kLeast = 2;
+        std::vector<std::uint8_t> round;
+        /// The picture's middle, in texels from the cell's top left.
+        Vector2 middle{0};
+
+        /// Whether all texels from `first` to `last` are of one kind of `round`: none if any lies beyond the cell.
+        bool RoundAlike(glm::ivec2 first, glm::ivec2 last) const;
     };
 
     /// Reads the sizes of everything under `assets/pictures` on first use.
@@ -92,6 +108,8 @@ public:
     void SetOpacity(int index, const Bitmap& largest);
 
 private:
+    /// Finds `Coverage::round`, from `SetOpacity`.
+    void SetRoundness(int index, const Bitmap& largest);
     void Add(std::shared_ptr<TextureData> picture);
     /// Reads the sheets file, once the pictures are known.
     void ReadSheets(const std::filesystem::path& file);
