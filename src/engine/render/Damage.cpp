@@ -796,8 +796,8 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
             }
         }
         Gather();
-        // Marks scattered in many small boxes, as along the edges of turning rays, cost more in triangles, cut to each,
-        // than the pixels that they spare: they are taken in coarser blocks until the boxes are few enough.
+        // Marks scattered in many small boxes, as along the edges of turning rays, cost more in triangles, and in the
+        // rasteriser's memory, than the pixels that they spare: they are taken in coarser blocks until few enough.
         for (int block = 2; rects_.size() > kMostBoxes && block <= kCoarsestBlock; block *= 2) {
             Coarsen(block);
             Gather();

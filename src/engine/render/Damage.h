@@ -34,6 +34,10 @@ class Damage {
 public:
     /// The side of a tile, in window pixels.
     static constexpr int kTile = 8;
+    /// Marks that would make more boxes to mend than this are gathered anew from coarser blocks, of up to
+    /// `kCoarsestBlock` tiles a side: each box costs triangles, cut to it, of every item that touches it.
+    static constexpr std::size_t kMostBoxes = 400;
+    static constexpr int kCoarsestBlock = 8;
     /// An item whose colour strays from the one that it was last drawn in by no more than this, out of 255 in each
     /// channel, is kept as drawn, and drawn in that colour where its tiles are mended: a slow fade is drawn every
     /// other step, not every frame, and no pixel strays by more than 2 from the picture drawn whole. An alpha of 0 or
@@ -147,9 +151,6 @@ private:
     void Gather();
     /// Marks every tile of each square of `block` tiles a side that holds a marked one.
     void Coarsen(int block);
-    /// More boxes than this are gathered anew from coarser blocks, of up to this many tiles a side.
-    static constexpr std::size_t kMostBoxes = 400;
-    static constexpr int kCoarsestBlock = 8;
     struct Tiles {
         glm::ivec2 first, last;
     };

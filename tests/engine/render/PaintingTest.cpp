@@ -474,6 +474,31 @@ TEST_F(Painting, AFanTurnedAboutItsMiddleIsDrawnAnewOnlyWhereItsEdgesPass) {
     }
 }
 
+TEST_F(Painting, ScatteredChangesAreMendedInAFewBoxes) {
+    Known("white");
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {1000, 1000}, .screen = {1000, 1000}, .background = kBlue};
+    // Small squares along lines, as turning rays' edges mark their tiles: each would be a box of its own.
+    const auto shown = [&](float offset) {
+        batcher.Clear();
+        for (int line = -6; line <= 6; ++line) {
+            for (int step = 0; step < 50; ++step) {
+                const float x = 16.0f * static_cast<float>(step) + 4, y = x + 85.0f * static_cast<float>(line);
+                if (y < 0 || y > 790) continue;
+                Mesh dot;
+                dot.AddRect({{x + offset, y}, {3, 3}});
+                batcher.Add(dot, {}, Texture::Load("white"));
+            }
+        }
+        return damage.Compare(batcher, frame);
+    };
+    shown(0);
+    ASSERT_EQ(shown(1), Damage::Plan::Mend);
+    EXPECT_LE(damage.rects().size(), Damage::kMostBoxes);
+    EXPECT_LT(damage.share(), 0.5f) << "in blocks about the lines, not all of the window";
+}
+
 TEST_F(Painting, AChangeOverTheEndOfALineOfTextMendsOnlyItsOwnTiles) {
     Known("white");
     static GlyphPage page(8, 1);
