@@ -119,6 +119,7 @@ std::size_t TextureStore::Store(const Rasterizer::Result& picture) {
     }
     Atlas::Instance().SetCoverage(picture.index, picture.levels.back());
     Atlas::Instance().SetOpacity(picture.index, picture.levels.front());
+    Atlas::Instance().SetRoundness(picture.index, picture.round);
     return picture.levels[0].pixels.size();
 }
 

@@ -200,25 +200,25 @@ bool Atlas::Coverage::RoundAlike(glm::ivec2 first, glm::ivec2 last) const {
     return true;
 }
 
-void Atlas::SetRoundness(int index, const Bitmap& largest) {
+Vector2 Atlas::Middle(glm::ivec2 size) {
+    return Vector2(static_cast<float>(kMargin)) + Vector2(size) / 2.0f;
+}
+
+std::vector<std::uint8_t> Atlas::Roundness(const Bitmap& largest, glm::ivec2 size, glm::ivec2 cell) {
     // Too small a picture gains nothing by it.
     constexpr int kLeastSide = 64;
-    Coverage& coverage = coverage_[index];
-    coverage.round = {};
-    const glm::ivec2 size = pictures_[index].data()->TexelSize(scale_);
-    if (size.x != size.y || size.x < kLeastSide) return;
-    const glm::ivec2 squares = coverage.size * kAlignment / Coverage::kSquare;
+    if (size.x != size.y || size.x < kLeastSide) return {};
+    const glm::ivec2 squares = cell / Coverage::kSquare;
     const glm::ivec2 texels = glm::min(squares * Coverage::kSquare, glm::ivec2(largest.width, largest.height));
-    coverage.middle = Vector2(static_cast<float>(kMargin)) + Vector2(size) / 2.0f;
+    const Vector2 middle = Middle(size);
     // Rings a texel wide, out to the cell's corners. In each, channel by channel, the texels near its most are of one
     // kind, and those near its least of the other: rasterised, a smooth fall about the middle is not even to the
     // bit. Each kind is told by its mean, and the radius where that lies, and between two rings followed along the
     // line between their means: a fall or rise is not taken for a change of kind.
     constexpr int kNear = 2 * Coverage::kRoundStep;
     constexpr std::array kChannels{&Color32::r, &Color32::g, &Color32::b, &Color32::a};
-    const auto radius = [&](int x, int y) { return glm::length(Vector2(x, y) + 0.5f - coverage.middle); };
-    const std::size_t rings =
-        static_cast<std::size_t>(glm::length(glm::max(coverage.middle, Vector2(texels) - coverage.middle))) + 2;
+    const auto radius = [&](int x, int y) { return glm::length(Vector2(x, y) + 0.5f - middle); };
+    const std::size_t rings = static_cast<std::size_t>(glm::length(glm::max(middle, Vector2(texels) - middle))) + 2;
     struct Kind {
         float value = 0, at = 0, count = 0;
     };
@@ -281,13 +281,27 @@ void Atlas::SetRoundness(int index, const Bitmap& largest) {
         }
     }
     // Kept only where much of what the picture holds is round: for the others it would be memory for nothing.
-    std::size_t held = 0, round = 0;
+    std::vector<bool> held(kinds.size(), false);
+    for (int y = 0; y < texels.y; ++y) {
+        for (int x = 0; x < texels.x; ++x) {
+            if (const Color32 texel = largest.at(x, y); texel.a != 0 || texel.r != 0 || texel.g != 0 || texel.b != 0)
+                held[static_cast<std::size_t>(y / Coverage::kSquare) * squares.x + x / Coverage::kSquare] = true;
+        }
+    }
+    std::size_t holding = 0, round = 0;
     for (std::size_t square = 0; square < kinds.size(); ++square) {
-        if (!coverage.squares[square]) continue;
-        ++held;
+        if (!held[square]) continue;
+        ++holding;
         round += kinds[square] != 0;
     }
-    if (4 * round >= held) coverage.round = std::move(kinds);
+    if (4 * round < holding) return {};
+    return kinds;
+}
+
+void Atlas::SetRoundness(int index, std::vector<std::uint8_t> round) {
+    Coverage& coverage = coverage_[index];
+    coverage.round = std::move(round);
+    coverage.middle = Middle(pictures_[index].data()->TexelSize(scale_));
 }
 
 void Atlas::SetOpacity(int index, const Bitmap& largest) {
@@ -331,7 +345,6 @@ void Atlas::SetOpacity(int index, const Bitmap& largest) {
             coverage.opaque[static_cast<std::size_t>(row) * blocks.x + column] = all;
         }
     }
-    SetRoundness(index, largest);
 }
 
 void Atlas::Pack() {

@@ -107,9 +107,15 @@ public:
     /// From the largest level of the picture as drawn for this layout, after `SetCoverage`.
     void SetOpacity(int index, const Bitmap& largest);
 
+    /// `Coverage::round` for a picture of `size` texels, in a cell of `cell`, from its largest level as drawn: empty
+    /// unless it is square and a quarter or more of what it holds is round. Any thread may call it.
+    static std::vector<std::uint8_t> Roundness(const Bitmap& largest, glm::ivec2 size, glm::ivec2 cell);
+    /// From `Roundness`, for this layout.
+    void SetRoundness(int index, std::vector<std::uint8_t> round);
+
 private:
-    /// Finds `Coverage::round`, from `SetOpacity`.
-    void SetRoundness(int index, const Bitmap& largest);
+    /// The middle of a picture of `size` texels, from its cell's top left.
+    static Vector2 Middle(glm::ivec2 size);
     void Add(std::shared_ptr<TextureData> picture);
     /// Reads the sheets file, once the pictures are known.
     void ReadSheets(const std::filesystem::path& file);

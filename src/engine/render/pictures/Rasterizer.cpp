@@ -13,6 +13,7 @@ Rasterizer::Result Make(const Atlas& atlas, int index) {
     result.levels[0] =
         atlas.pictures()[index].data()->Rasterize(atlas.scale()).Extruded(Atlas::kMargin, size.x, size.y);
     for (int level = 1; level < Atlas::kLevels; ++level) result.levels[level] = result.levels[level - 1].Halved();
+    result.round = Atlas::Roundness(result.levels[0], atlas.pictures()[index].data()->TexelSize(atlas.scale()), size);
     return result;
 }
 
