@@ -193,11 +193,15 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
         float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
         // Until the picture has been drawn, what it holds is not known.
         bool even = coverage != nullptr && !coverage->held.empty();
+        // Where a corner lies in the window and on the picture's cell.
+        const auto place = [&](const Batcher::Corner& at, Vector2& point, Vector2& texel) {
+            point = Vector2(at.position) / at.position.z * scale;
+            texel = Vector2(at.uv) * sheetSize - cellCorner;
+        };
         for (std::uint32_t corner = 0; corner < 3; ++corner) {
             const Batcher::Corner& at = corners[indices[item.firstIndex + k + corner]];
             if (at.position.z < kNearest) return markAll();
-            points[corner] = Vector2(at.position) / at.position.z * scale;
-            texels[corner] = Vector2(at.uv) * sheetSize - cellCorner;
+            place(at, points[corner], texels[corner]);
             even = even && at.position.z == corners[indices[item.firstIndex + k]].position.z;
             low = std::min(low, points[corner].y);
             high = std::max(high, points[corner].y);
@@ -208,9 +212,8 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
         if (map && turn) {
             std::array<Vector2, 3> otherPoints, otherTexels;
             for (std::uint32_t corner = 0; corner < 3; ++corner) {
-                const Batcher::Corner& at = turn->corners[turn->indices[turn->item->firstIndex + k + corner]];
-                otherPoints[corner] = Vector2(at.position) / at.position.z * scale;
-                otherTexels[corner] = Vector2(at.uv) * sheetSize - cellCorner;
+                place(turn->corners[turn->indices[turn->item->firstIndex + k + corner]], otherPoints[corner],
+                      otherTexels[corner]);
             }
             turned = ToPicture::Through(otherPoints, otherTexels);
             if (turned && !TurnedAbout(*map, *turned, coverage->middle)) turned.reset();
