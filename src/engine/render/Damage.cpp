@@ -20,7 +20,13 @@ constexpr float kMostMended = 0.5f;
 constexpr float kMostMendedOverPicture = 0.85f;
 /// An item that changes this share of the window by itself is large: it pays to keep what lies beneath it in a
 /// picture. It counts only the tiles that the item's texels light.
-constexpr float kLargeShare = 0.1f;
+constexpr float kLargeShare = 0.05f;
+/// A pixel samples a picture at its middle, and the texels that it reads there, where they lie: neither is exact to
+/// the bit after the sums that lead to it.
+constexpr float kPixelSlack = 1.0f / 16, kTexelSlack = 1.0f / 64;
+/// A picture that turns about its middle is drawn whole again once it has turned this far since it was: what its
+/// round kinds tell holds that far (`Atlas::Coverage::round`).
+constexpr float kMostTurnKept = Atlas::Coverage::kMostTurn;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
@@ -40,15 +46,17 @@ std::uint64_t MixBytes(std::uint64_t hash, const void* bytes, std::size_t size) 
     return Mix(hash, tail ^ size);
 }
 
-/// The least and the most x of a triangle's points whose y lies in [low, high]. Empty, with left above right, if none.
-std::pair<float, float> SpanWithin(const std::array<Vector2, 3>& points, float low, float high) {
+/// The least and the most x of a convex polygon's points whose y lies in [low, high]. Empty, with left above right, if
+/// none.
+template <std::size_t N>
+std::pair<float, float> SpanWithin(const std::array<Vector2, N>& points, float low, float high) {
     float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
     const auto take = [&](float x) {
         left = std::min(left, x);
         right = std::max(right, x);
     };
-    for (int i = 0; i < 3; ++i) {
-        const Vector2 from = points[i], to = points[(i + 1) % 3];
+    for (std::size_t i = 0; i < N; ++i) {
+        const Vector2 from = points[i], to = points[(i + 1) % N];
         if (from.y >= low && from.y <= high) take(from.x);
         for (const float y : {low, high}) {
             if ((from.y - y) * (to.y - y) < 0) take(from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y));
@@ -79,11 +87,17 @@ struct ToPicture {
         return map;
     }
 
+    /// Where the corners of the box from `low` to `high` go, in turn about it.
+    std::array<Vector2, 4> Corners(Vector2 low, Vector2 high) const {
+        std::array<Vector2, 4> to{low, Vector2{high.x, low.y}, high, Vector2{low.x, high.y}};
+        for (Vector2& at : to) at = origin + perX * at.x + perY * at.y;
+        return to;
+    }
+
     /// The least and the most that the corners of the box from `low` to `high` go to.
     std::pair<Vector2, Vector2> Bounds(Vector2 low, Vector2 high) const {
         Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
-        for (const Vector2& at : {low, Vector2{high.x, low.y}, Vector2{low.x, high.y}, high}) {
-            const Vector2 to = origin + perX * at.x + perY * at.y;
+        for (const Vector2& to : Corners(low, high)) {
             least = glm::min(least, to);
             most = glm::max(most, to);
         }
@@ -173,6 +187,23 @@ bool Damage::MayHaveTurned(const Batcher& batcher, const Batcher::Item& item, st
     return NearlyAsDrawn(now, before.firstCorner);
 }
 
+float Damage::TurnedFrom(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+                         const Batcher::Item& item, std::size_t last) const {
+    const Batcher::Item& before = lastItems_[last];
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    const auto side = [&](std::span<const Batcher::Corner> in, std::span<const std::uint32_t> order,
+                          std::uint32_t first) {
+        const auto at = [&](std::uint32_t k) {
+            const glm::vec3 position = in[order[first + k]].position;
+            return Vector2(position) / position.z * scale;
+        };
+        return at(1) - at(0);
+    };
+    const Vector2 then = side(lastCorners_, lastIndices_, before.firstIndex),
+                  now = side(corners, indices, item.firstIndex);
+    return std::abs(std::atan2(Cross(then, now), glm::dot(then, now)));
+}
+
 int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
                  const Batcher::Item& item, std::int32_t index, std::span<const std::int32_t> cover,
                  std::optional<int> sheet, const Turn* turn) {
@@ -222,26 +253,54 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
         if (map) {
             // The levels that the sampler may blend, leaning a level larger than the shader's bias asks for: a
             // texel of level L is the mean of 2^L a side at the largest, and filtering reaches half as far again.
-            // A picture drawn larger than its texels is read from the largest level alone, whose filtering reaches
-            // one texel.
+            // A picture drawn larger than its texels is read from the largest level alone: filtering there reads the
+            // two texels of each axis whose middles lie nearest, and so none whose texel lies more than half a texel
+            // off, and a little for rounding.
             const float texelsPerPixel = std::max(glm::length(map->perX), glm::length(map->perY)) * 1.5f;
             const int level = std::clamp(static_cast<int>(std::ceil(std::log2(std::max(texelsPerPixel, 1.0f)))), 0,
                                          Atlas::kLevels - 1);
-            reach = level == 0 ? 1.0f : 1.5f * static_cast<float>(1 << level) + 1;
+            reach = level == 0 ? 0.5f + kTexelSlack : 1.5f * static_cast<float>(1 << level) + 1;
         }
+        // Whether the last tile asked about was found kept for the turn, in both frames.
+        bool keptTurning = false;
         const auto lit = [&](int column, int row) {
+            keptTurning = false;
             if (!map) return true;
-            // The tile and the pixel around it that rounding may give.
-            const Vector2 low{column * kTile - 1, row * kTile - 1},
-                high{(column + 1) * kTile + 1, (row + 1) * kTile + 1};
+            // Where the tile's pixels sample: their middles, and a little for rounding.
+            const Vector2 low = Vector2(column, row) * static_cast<float>(kTile) + 0.5f - kPixelSlack,
+                          high = Vector2(column + 1, row + 1) * static_cast<float>(kTile) - 0.5f + kPixelSlack;
             const auto [least, most] = map->Bounds(low, high);
             if (!coverage->HoldsAnything(glm::ivec2(glm::floor(least - reach)), glm::ivec2(glm::floor(most + reach))))
                 return false;
             if (!turned) return true;
-            // What the tile samples in both frames: as it was if all of one kind of their rings.
+            // What the tile samples in both frames, row by row of texels: as it was if all of one kind of their
+            // rings. Turned, the tile takes much less than its box, and along an edge that counts.
             const auto [otherLeast, otherMost] = turned->Bounds(low, high);
-            return !coverage->RoundAlike(glm::ivec2(glm::floor(glm::min(least, otherLeast) - reach)),
-                                         glm::ivec2(glm::floor(glm::max(most, otherMost) + reach)));
+            const glm::ivec2 first(glm::floor(glm::min(least, otherLeast) - reach)),
+                last(glm::floor(glm::max(most, otherMost) + reach));
+            // Far from any edge, the blocks around the tile's box tell.
+            if (coverage->RoundKindsAround(first, last) != 0) {
+                keptTurning = true;
+                return false;
+            }
+            const std::array footprints{map->Corners(low, high), turned->Corners(low, high)};
+            std::uint8_t kinds = Atlas::Coverage::kMost | Atlas::Coverage::kLeast;
+            for (int y = first.y; y <= last.y; ++y) {
+                // The row's texels are read from within `reach` of them.
+                float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+                for (const auto& footprint : footprints) {
+                    const auto [from, to] =
+                        SpanWithin(footprint, static_cast<float>(y) - reach, static_cast<float>(y + 1) + reach);
+                    left = std::min(left, from);
+                    right = std::max(right, to);
+                }
+                if (left > right) continue;
+                kinds &= coverage->RoundKinds(y, static_cast<int>(std::floor(left - reach)),
+                                              static_cast<int>(std::floor(right + reach)));
+                if (kinds == 0) return true;
+            }
+            keptTurning = true;
+            return false;
         };
         // By the triangle's outline, row by row: a turned quad's bounding box would hold twice as much. A pixel is
         // drawn when its centre lies inside; one more on each side leaves room for rounding.
@@ -255,9 +314,14 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
             const int last = std::min(static_cast<int>(std::floor((right + 1) / kTile)), tiles_.x - 1);
             for (int x = first; x <= last; ++x) {
                 const std::size_t tile = static_cast<std::size_t>(y) * tiles_.x + x;
-                if (index >= cover[tile] && (marked_[tile] != 0 || lit(x, y))) {
-                    marks += marked_[tile] == 0;
+                if (index < cover[tile] || marked_[tile] != 0) continue;
+                const Kept asked{turn ? turn->now : -1, k};
+                if (turned && !turn->marksNow && kept_[tile] == asked) continue;
+                if (lit(x, y)) {
+                    ++marks;
                     marked_[tile] = 1;
+                } else if (turned && turn->marksNow && keptTurning) {
+                    kept_[tile] = asked;
                 }
             }
         }
@@ -717,17 +781,22 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     // rays do.
     turns_.assign(items.size(), -1);
     turnedFrom_.assign(lastItems_.size(), -1);
+    turned_.assign(items.size(), 0);
     if (comparable) {
         std::size_t next = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (matches_[i] >= 0) {
                 next = static_cast<std::size_t>(matches_[i]) + 1;
+                turned_[i] = lastTurned_[matches_[i]];
                 continue;
             }
             for (std::size_t last = next; last < lastItems_.size() && !matched_[last]; ++last) {
                 if (!MayHaveTurned(batcher, items[i], last)) continue;
+                const float turned = lastTurned_[last] + TurnedFrom(corners, indices, items[i], last);
+                if (turned > kMostTurnKept) break;
                 turns_[i] = static_cast<std::int32_t>(last);
                 turnedFrom_[last] = static_cast<std::int32_t>(i);
+                turned_[i] = turned;
                 next = last + 1;
                 break;
             }
@@ -777,10 +846,12 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     compared_ = comparable;
     if (comparable && (changed || redrawnBeneath)) {
         marked_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
+        if (std::ranges::any_of(turns_, [](std::int32_t last) { return last >= 0; })) kept_.assign(marked_.size(), {});
         const auto large = static_cast<int>(kLargeShare * static_cast<float>(marked_.size()));
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (matches_[i] >= 0) continue;
-            const Turn turn{lastCorners_, lastIndices_, turns_[i] >= 0 ? &lastItems_[turns_[i]] : nullptr};
+            const Turn turn{lastCorners_, lastIndices_, turns_[i] >= 0 ? &lastItems_[turns_[i]] : nullptr,
+                            static_cast<std::int32_t>(i), true};
             const int marks = Mark(corners, indices, items[i], static_cast<std::int32_t>(i), cover_, sheetOf(items[i]),
                                    turn.item ? &turn : nullptr);
             if (marks >= large) large_.push_back(i);
@@ -793,7 +864,8 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
         }
         for (std::size_t i = 0; i < lastItems_.size(); ++i) {
             if (!matched_[i]) {
-                const Turn turn{corners, indices, turnedFrom_[i] >= 0 ? &items[turnedFrom_[i]] : nullptr};
+                const Turn turn{corners, indices, turnedFrom_[i] >= 0 ? &items[turnedFrom_[i]] : nullptr,
+                                turnedFrom_[i], false};
                 Mark(lastCorners_, lastIndices_, lastItems_[i], static_cast<std::int32_t>(i), coverBefore_,
                      lastSheetOf(lastItems_[i]), turn.item ? &turn : nullptr);
             }
@@ -818,6 +890,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     known_ = true;
     frame_ = frame;
     std::swap(last_, now_);
+    std::swap(lastTurned_, turned_);
     std::swap(lastCorners_, drawn_);
     lastIndices_.assign(indices.begin(), indices.end());
     lastItems_.assign(items.begin(), items.end());

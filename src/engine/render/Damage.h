@@ -129,10 +129,16 @@ private:
         std::span<const Batcher::Corner> corners;
         std::span<const std::uint32_t> indices;
         const Batcher::Item* item;
+        /// This frame's index of the two, and whether this frame's is the one marked, which is marked first.
+        std::int32_t now;
+        bool marksNow;
     };
     /// Whether the item may have only turned from the last frame's at `last`, for `Turn`: a picture of the same cell,
     /// with the same texture coordinates and effects, and the same triangles.
     bool MayHaveTurned(const Batcher& batcher, const Batcher::Item& item, std::size_t last) const;
+    /// How far, in radians either way, such an item has turned from the last frame's at `last`.
+    float TurnedFrom(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+                     const Batcher::Item& item, std::size_t last) const;
     /// Marks the tiles that an item's triangles touch, where the item at `index` in its frame is not hidden by a
     /// later one, as `cover` tells for each tile, and where what it shows there may not be blank: a picture's blank
     /// texels add nothing, so that scattered stars or turning rays mark only the tiles that they light. `sheet` is
@@ -191,6 +197,16 @@ private:
     /// For each item, the index of the one in the last frame that it may only have turned from, or -1; and for each
     /// of the last frame's, the other way.
     std::vector<std::int32_t> turns_, turnedFrom_;
+    /// For each item, and for each of the last frame's, how far it has turned since all that it lights was drawn.
+    std::vector<float> turned_, lastTurned_;
+    /// For each tile, the item that has only turned, by this frame's index, and its triangle, that the tile was found
+    /// to be kept for, in both frames; or -1. Marking the last frame's, that need not be asked again.
+    struct Kept {
+        std::int32_t item = -1;
+        std::uint32_t triangle = 0;
+        bool operator==(const Kept&) const = default;
+    };
+    std::vector<Kept> kept_;
     /// For each tile, the last item that hides it, or -1; and the last frame's index of the last unchanged one.
     std::vector<std::int32_t> cover_, coverBefore_;
     /// The tiles that anything that changed touches, for which alone covers are found; empty for all of them.

@@ -57,6 +57,11 @@ protected:
         for (int ray = 0; ray < 8; ++ray)
             rays += "M128 128 L" + rim(45.0 * ray) + " A124 124 0 0 1 " + rim(45.0 * ray + 22.5) + " Z ";
         folder.Add("fan", R"(width="256" height="256")", rays + R"("/>)");
+        // A steep glow, which a rasteriser may draw about a point a little off the middle.
+        folder.Add("glow", R"(width="256" height="256")",
+                   R"(<defs><radialGradient id="glow" gradientUnits="userSpaceOnUse" cx="128" cy="128" r="60">)"
+                   R"(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>)"
+                   R"svg(</radialGradient></defs><circle cx="128" cy="128" r="64" fill="url(#glow)"/>)svg");
         camera.backgroundColor = kBlue.ToColor();
     }
 
@@ -472,6 +477,22 @@ TEST_F(Painting, AFanTurnedAboutItsMiddleIsDrawnAnewOnlyWhereItsEdgesPass) {
         }
         ExpectMendedIsWhole({800, 800}, "step " + std::to_string(step));
     }
+}
+
+TEST_F(Painting, AGlowThatTurnsFarIsDrawnWholeAgainBeforeWhatIsKeptStrays) {
+    // Turned about the picture's middle, a glow drawn about another point changes a little at every pixel: kept for a
+    // long turn, it would stray.
+    SpriteRenderer& glow = Known("glow");
+    glow.object().SetActive(true);
+    glow.size = {8, 8};
+    glow.object().SetPosition({4, 4, 0});
+    Screenshot::Take({800, 800});
+    for (int frame = 1; frame <= 120; ++frame) {
+        glow.object().SetLocalEulerAngles({0, 0, 0.5f * static_cast<float>(frame)});
+        Screenshot::Take({800, 800});
+    }
+    glow.object().SetLocalEulerAngles({0, 0, 60.5f});
+    ExpectMendedIsWhole({800, 800}, "after a sixth of a turn");
 }
 
 TEST_F(Painting, ScatteredChangesAreMendedInAFewBoxes) {

@@ -186,119 +186,206 @@ bool Atlas::Coverage::HoldsAnything(glm::ivec2 first, glm::ivec2 last) const {
     return false;
 }
 
-bool Atlas::Coverage::RoundAlike(glm::ivec2 first, glm::ivec2 last) const {
-    const glm::ivec2 squares = size * kAlignment / kSquare;
-    if (round.empty() || first.x < 0 || first.y < 0 || last.x >= squares.x * kSquare || last.y >= squares.y * kSquare)
-        return false;
+std::uint8_t Atlas::Coverage::RoundKinds(int row, int first, int last) const {
+    const glm::ivec2 texels = size * kAlignment;
+    if (round.empty() || row < 0 || row >= texels.y || first < 0 || last >= texels.x) return 0;
     std::uint8_t alike = kMost | kLeast;
-    for (int y = first.y / kSquare; y <= last.y / kSquare; ++y) {
-        for (int x = first.x / kSquare; x <= last.x / kSquare; ++x) {
-            alike &= round[static_cast<std::size_t>(y) * squares.x + x];
-            if (alike == 0) return false;
-        }
+    for (std::size_t at = static_cast<std::size_t>(row) * texels.x + first, end = at + (last - first) + 1;
+         at < end && alike != 0; ++at) {
+        alike &= round.texels[at / 4] >> (at % 4 * 2);
     }
-    return true;
+    return alike & (kMost | kLeast);
+}
+
+std::uint8_t Atlas::Coverage::RoundKindsAround(glm::ivec2 first, glm::ivec2 last) const {
+    const glm::ivec2 texels = size * kAlignment;
+    if (round.empty() || first.x < 0 || first.y < 0 || last.x >= texels.x || last.y >= texels.y) return 0;
+    constexpr int kBlock = Round::kBlock;
+    const int across = (texels.x + kBlock - 1) / kBlock;
+    std::uint8_t alike = kMost | kLeast;
+    for (int y = first.y / kBlock; y <= last.y / kBlock && alike != 0; ++y) {
+        for (int x = first.x / kBlock; x <= last.x / kBlock; ++x)
+            alike &= round.blocks[static_cast<std::size_t>(y) * across + x];
+    }
+    return alike;
 }
 
 Vector2 Atlas::Middle(glm::ivec2 size) {
     return Vector2(static_cast<float>(kMargin)) + Vector2(size) / 2.0f;
 }
 
-std::vector<std::uint8_t> Atlas::Roundness(const Bitmap& largest, glm::ivec2 size, glm::ivec2 cell) {
-    // Too small a picture gains nothing by it.
-    constexpr int kLeastSide = 64;
-    if (size.x != size.y || size.x < kLeastSide) return {};
-    const glm::ivec2 squares = cell / Coverage::kSquare;
-    const glm::ivec2 texels = glm::min(squares * Coverage::kSquare, glm::ivec2(largest.width, largest.height));
-    const Vector2 middle = Middle(size);
-    // Rings a texel wide, out to the cell's corners. In each, channel by channel, the texels near its most are of one
-    // kind, and those near its least of the other: rasterised, a smooth fall about the middle is not even to the
-    // bit. Each kind is told by its mean, and the radius where that lies, and between two rings followed along the
-    // line between their means: a fall or rise is not taken for a change of kind.
-    constexpr int kNear = 2 * Coverage::kRoundStep;
-    constexpr std::array kChannels{&Color32::r, &Color32::g, &Color32::b, &Color32::a};
-    const auto radius = [&](int x, int y) { return glm::length(Vector2(x, y) + 0.5f - middle); };
-    const std::size_t rings = static_cast<std::size_t>(glm::length(glm::max(middle, Vector2(texels) - middle))) + 2;
+namespace {
+
+/// Of texels that lie about `centre`, in rings a texel wide: in each ring, channel by channel, the texels near its
+/// most are of one kind, and those near its least of the other. Each kind is told by its mean, and the radius where
+/// that lies, and between two rings followed along the line between their means: a fall or rise is not taken for a
+/// change of kind. A texel is of a kind where it lies within `Atlas::Coverage::kRoundStep` of the kind's mean at any
+/// radius within `reach` of its own. Only every `stride`th texel of every `stride`th row is looked at.
+class Rings {
+public:
+    Rings(const Bitmap& bitmap, glm::ivec2 texels, Vector2 centre, int stride, float reach)
+        : bitmap_(bitmap),
+          texels_(texels),
+          centre_(centre),
+          stride_(stride),
+          reach_(reach),
+          rings_(static_cast<std::size_t>(glm::length(glm::max(centre, Vector2(texels) - centre))) + 2),
+          highest_(rings_, {0, 0, 0, 0}),
+          lowest_(rings_, {255, 255, 255, 255}),
+          most_(rings_),
+          least_(rings_) {
+        Each([&](glm::ivec2, float r, std::size_t c, int value) {
+            const auto ring = static_cast<std::size_t>(r);
+            highest_[ring][c] = static_cast<std::uint8_t>(std::max<int>(highest_[ring][c], value));
+            lowest_[ring][c] = static_cast<std::uint8_t>(std::min<int>(lowest_[ring][c], value));
+        });
+        Each([&](glm::ivec2, float r, std::size_t c, int value) {
+            const auto ring = static_cast<std::size_t>(r);
+            for (auto [kinds, near] : {std::pair{&most_, value + kNear >= highest_[ring][c]},
+                                       std::pair{&least_, value <= lowest_[ring][c] + kNear}}) {
+                if (!near) continue;
+                Kind& kind = (*kinds)[ring][c];
+                kind.value += static_cast<float>(value);
+                kind.at += r;
+                ++kind.count;
+            }
+        });
+        for (auto* kinds : {&most_, &least_}) {
+            for (auto& ring : *kinds) {
+                for (Kind& kind : ring) {
+                    kind.value /= std::max(kind.count, 1.0f);
+                    kind.at /= std::max(kind.count, 1.0f);
+                }
+            }
+        }
+    }
+
+    /// Calls `visit(texel, kinds)` for each texel looked at.
+    template <class Visit>
+    void Kinds(Visit&& visit) const {
+        glm::ivec2 texel{-1};
+        std::uint8_t kinds = 0;
+        Each([&](glm::ivec2 at, float r, std::size_t c, int value) {
+            if (at != texel) {
+                if (texel.x >= 0) visit(texel, kinds);
+                texel = at;
+                kinds = Atlas::Coverage::kMost | Atlas::Coverage::kLeast;
+            }
+            const auto off = [&](const std::vector<std::array<Kind, 4>>& kind) {
+                const auto away = [&](float within) {
+                    return std::abs(static_cast<float>(value) - Along(kind, within, c)) > Atlas::Coverage::kRoundStep;
+                };
+                return away(r) || (reach_ > 0 && (away(r - reach_) || away(r + reach_)));
+            };
+            if (off(most_)) kinds &= ~Atlas::Coverage::kMost;
+            if (off(least_)) kinds &= ~Atlas::Coverage::kLeast;
+        });
+        if (texel.x >= 0) visit(texel, kinds);
+    }
+
+private:
+    static constexpr int kNear = 2 * Atlas::Coverage::kRoundStep;
+    static constexpr std::array kChannels{&Color32::r, &Color32::g, &Color32::b, &Color32::a};
     struct Kind {
         float value = 0, at = 0, count = 0;
     };
-    std::vector<std::array<std::uint8_t, 4>> highest(rings, {0, 0, 0, 0}), lowest(rings, {255, 255, 255, 255});
-    std::vector<std::array<Kind, 4>> most(rings), least(rings);
-    const auto each = [&](auto&& visit) {
-        for (int y = 0; y < texels.y; ++y) {
-            for (int x = 0; x < texels.x; ++x) {
-                const Color32 texel = largest.at(x, y);
-                const float r = radius(x, y);
+
+    template <class Visit>
+    void Each(Visit&& visit) const {
+        for (int y = 0; y < texels_.y; y += stride_) {
+            for (int x = 0; x < texels_.x; x += stride_) {
+                const Color32 texel = bitmap_.at(x, y);
+                const float r = glm::length(Vector2(x, y) + 0.5f - centre_);
                 for (std::size_t c = 0; c < kChannels.size(); ++c)
-                    visit(x, y, r, static_cast<std::size_t>(r), c, static_cast<int>(texel.*kChannels[c]));
-            }
-        }
-    };
-    each([&](int, int, float, std::size_t ring, std::size_t c, int value) {
-        highest[ring][c] = static_cast<std::uint8_t>(std::max<int>(highest[ring][c], value));
-        lowest[ring][c] = static_cast<std::uint8_t>(std::min<int>(lowest[ring][c], value));
-    });
-    each([&](int, int, float r, std::size_t ring, std::size_t c, int value) {
-        for (auto [kinds, near] : {std::pair{&most, value + kNear >= highest[ring][c]},
-                                   std::pair{&least, value <= lowest[ring][c] + kNear}}) {
-            if (!near) continue;
-            Kind& kind = (*kinds)[ring][c];
-            kind.value += static_cast<float>(value);
-            kind.at += r;
-            ++kind.count;
-        }
-    });
-    for (auto* kinds : {&most, &least}) {
-        for (auto& ring : *kinds) {
-            for (Kind& kind : ring) {
-                kind.value /= std::max(kind.count, 1.0f);
-                kind.at /= std::max(kind.count, 1.0f);
+                    visit(glm::ivec2{x, y}, r, c, static_cast<int>(texel.*kChannels[c]));
             }
         }
     }
-    // A kind's mean at `r`, along the line to the neighbouring ring's on that side.
-    const auto along = [&](const std::vector<std::array<Kind, 4>>& kinds, float r, std::size_t c) {
-        const auto ring = static_cast<std::size_t>(r);
+
+    /// A kind's mean at `r`, along the line to the neighbouring ring's on that side.
+    float Along(const std::vector<std::array<Kind, 4>>& kinds, float r, std::size_t c) const {
+        const auto ring = static_cast<std::size_t>(std::clamp(r, 0.0f, static_cast<float>(rings_ - 1)));
         const Kind here = kinds[ring][c];
         const std::size_t other = r >= here.at ? ring + 1 : ring - 1;
-        if (other >= rings || kinds[other][c].count == 0 || kinds[other][c].at == here.at) return here.value;
+        if (other >= rings_ || kinds[other][c].count == 0 || kinds[other][c].at == here.at) return here.value;
         const Kind there = kinds[other][c];
         return std::lerp(here.value, there.value, std::clamp((r - here.at) / (there.at - here.at), 0.0f, 1.0f));
-    };
-    std::vector<std::uint8_t> kinds(static_cast<std::size_t>(squares.x) * squares.y,
-                                    Coverage::kMost | Coverage::kLeast);
-    each([&](int x, int y, float r, std::size_t, std::size_t c, int value) {
-        std::uint8_t kind = Coverage::kMost | Coverage::kLeast;
-        if (std::abs(static_cast<float>(value) - along(most, r, c)) > Coverage::kRoundStep) kind &= ~Coverage::kMost;
-        if (std::abs(static_cast<float>(value) - along(least, r, c)) > Coverage::kRoundStep) kind &= ~Coverage::kLeast;
-        kinds[static_cast<std::size_t>(y / Coverage::kSquare) * squares.x + x / Coverage::kSquare] &= kind;
-    });
-    // Those that reach beyond the bitmap are of no kind.
-    for (int y = 0; y < squares.y; ++y) {
-        for (int x = 0; x < squares.x; ++x) {
-            if ((x + 1) * Coverage::kSquare > texels.x || (y + 1) * Coverage::kSquare > texels.y)
-                kinds[static_cast<std::size_t>(y) * squares.x + x] = 0;
+    }
+
+    const Bitmap& bitmap_;
+    glm::ivec2 texels_;
+    Vector2 centre_;
+    int stride_;
+    float reach_;
+    std::size_t rings_;
+    std::vector<std::array<std::uint8_t, 4>> highest_, lowest_;
+    std::vector<std::array<Kind, 4>> most_, least_;
+};
+
+}  // namespace
+
+Atlas::Coverage::Round Atlas::Roundness(const Bitmap& largest, glm::ivec2 size, glm::ivec2 cell) {
+    // Too small a picture gains nothing by it.
+    constexpr int kLeastSide = 64;
+    if (size.x != size.y || size.x < kLeastSide) return {};
+    const glm::ivec2 texels = glm::min(cell, glm::ivec2(largest.width, largest.height));
+    const Vector2 middle = Middle(size);
+    // A fall drawn about the middle may be rasterised about a point half a texel off it, and then a ring about the
+    // middle is not even. Of those points, the one about which the fewest texels are of no kind, on a sample of them.
+    constexpr int kSampleStride = 8;
+    constexpr float kHalf = 0.5f;
+    Vector2 centre = middle;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const float x : {0.0f, -kHalf, kHalf}) {
+        for (const float y : {0.0f, -kHalf, kHalf}) {
+            std::size_t none = 0;
+            Rings(largest, texels, middle + Vector2(x, y), kSampleStride, 0).Kinds([&](glm::ivec2, std::uint8_t kinds) {
+                none += kinds == 0;
+            });
+            if (none < fewest) {
+                fewest = none;
+                centre = middle + Vector2(x, y);
+            }
         }
     }
+    // The picture turns about its middle, so a texel's distance from that centre changes while it turns, by up to
+    // the distance between the two times the angle; a kind holds for texels that stay in it meanwhile.
+    const float reach = glm::length(centre - middle) * Coverage::kMostTurn;
+    std::vector<std::uint8_t> kinds(static_cast<std::size_t>(texels.x) * texels.y, 0);
+    Rings(largest, texels, centre, 1, reach).Kinds([&](glm::ivec2 texel, std::uint8_t of) {
+        kinds[static_cast<std::size_t>(texel.y) * texels.x + texel.x] = of;
+    });
     // Kept only where much of what the picture holds is round: for the others it would be memory for nothing.
-    std::vector<bool> held(kinds.size(), false);
+    std::size_t holding = 0, round = 0;
     for (int y = 0; y < texels.y; ++y) {
         for (int x = 0; x < texels.x; ++x) {
-            if (const Color32 texel = largest.at(x, y); texel.a != 0 || texel.r != 0 || texel.g != 0 || texel.b != 0)
-                held[static_cast<std::size_t>(y / Coverage::kSquare) * squares.x + x / Coverage::kSquare] = true;
+            const Color32 texel = largest.at(x, y);
+            if (texel.a == 0 && texel.r == 0 && texel.g == 0 && texel.b == 0) continue;
+            ++holding;
+            round += kinds[static_cast<std::size_t>(y) * texels.x + x] != 0;
         }
     }
-    std::size_t holding = 0, round = 0;
-    for (std::size_t square = 0; square < kinds.size(); ++square) {
-        if (!held[square]) continue;
-        ++holding;
-        round += kinds[square] != 0;
-    }
     if (4 * round < holding) return {};
-    return kinds;
+    // Across the whole cell: those beyond the bitmap are of no kind.
+    constexpr int kBlock = Coverage::Round::kBlock;
+    const int across = (cell.x + kBlock - 1) / kBlock;
+    Coverage::Round packed{
+        .texels = std::vector<std::uint8_t>((static_cast<std::size_t>(cell.x) * cell.y + 3) / 4, 0),
+        .blocks = std::vector<std::uint8_t>(static_cast<std::size_t>(across) * ((cell.y + kBlock - 1) / kBlock),
+                                            Coverage::kMost | Coverage::kLeast)};
+    for (int y = 0; y < cell.y; ++y) {
+        for (int x = 0; x < cell.x; ++x) {
+            const std::uint8_t of =
+                x < texels.x && y < texels.y ? kinds[static_cast<std::size_t>(y) * texels.x + x] : std::uint8_t{0};
+            const std::size_t at = static_cast<std::size_t>(y) * cell.x + x;
+            packed.texels[at / 4] |= static_cast<std::uint8_t>(of << (at % 4 * 2));
+            packed.blocks[static_cast<std::size_t>(y / kBlock) * across + x / kBlock] &= of;
+        }
+    }
+    return packed;
 }
 
-void Atlas::SetRoundness(int index, std::vector<std::uint8_t> round) {
+void Atlas::SetRoundness(int index, Coverage::Round round) {
     Coverage& coverage = coverage_[index];
     coverage.round = std::move(round);
     coverage.middle = Middle(pictures_[index].data()->TexelSize(scale_));

@@ -60,20 +60,33 @@ public:
         /// true while that is not known. Those beyond the cell are never sampled.
         bool HoldsAnything(glm::ivec2 first, glm::ivec2 last) const;
 
-        /// For a square picture that is much of it round, such as rays or a glow, of the same squares: `kMost`
-        /// where each of their texels at the largest level lies, in every channel, within `kRoundStep` of what the
-        /// texels near the most of its ring about the picture's middle hold, and `kLeast` where within it of those
-        /// near the least. A turn about the middle that takes texels only to others of their own kind leaves what
-        /// they show within a few steps: between the rays of a turning fan, but not on their edges. Empty for all
-        /// other pictures, and until the picture has been drawn.
+        /// For a square picture that is much of it round, such as rays or a glow, the kinds of each texel of the
+        /// largest level: `kMost` where the texel lies, in every
+        /// channel, within `kRoundStep` of what the texels near the most of its ring hold, and `kLeast` where within
+        /// it of those near the least. The rings lie about the picture's middle, or about a point half a texel off it
+        /// where a fall has been rasterised about that. A turn about the middle by no more than `kMostTurn` that takes
+        /// texels only to others of their own kind leaves what they show within a few steps: between the rays of a
+        /// turning fan, but not on their edges. Empty for all other pictures, and until the picture has been drawn.
         static constexpr int kRoundStep = 2;
+        static constexpr float kMostTurn = 0.2f;
         static constexpr std::uint8_t kMost = 1, kLeast = 2;
-        std::vector<std::uint8_t> round;
+        struct Round {
+            /// Two bits a texel, four to a byte, row by row from the cell's top left.
+            std::vector<std::uint8_t> texels;
+            /// A byte for each block of `kBlock` texels a side: the kinds that all its texels are of.
+            static constexpr int kBlock = 4;
+            std::vector<std::uint8_t> blocks;
+            bool empty() const { return texels.empty(); }
+        };
+        Round round;
         /// The picture's middle, in texels from the cell's top left.
         Vector2 middle{0};
 
-        /// Whether all texels from `first` to `last` are of one kind of `round`: none if any lies beyond the cell.
-        bool RoundAlike(glm::ivec2 first, glm::ivec2 last) const;
+        /// The kinds of `round` that all texels of a row, from `first` to `last`, are of: none if any lies beyond
+        /// the cell.
+        std::uint8_t RoundKinds(int row, int first, int last) const;
+        /// Kinds that all texels from `first` to `last` are of, told by the blocks that hold them: maybe fewer.
+        std::uint8_t RoundKindsAround(glm::ivec2 first, glm::ivec2 last) const;
     };
 
     /// Reads the sizes of everything under `assets/pictures` on first use.
@@ -109,9 +122,9 @@ public:
 
     /// `Coverage::round` for a picture of `size` texels, in a cell of `cell`, from its largest level as drawn: empty
     /// unless it is square and a quarter or more of what it holds is round. Any thread may call it.
-    static std::vector<std::uint8_t> Roundness(const Bitmap& largest, glm::ivec2 size, glm::ivec2 cell);
+    static Coverage::Round Roundness(const Bitmap& largest, glm::ivec2 size, glm::ivec2 cell);
     /// From `Roundness`, for this layout.
-    void SetRoundness(int index, std::vector<std::uint8_t> round);
+    void SetRoundness(int index, Coverage::Round round);
 
 private:
     /// The middle of a picture of `size` texels, from its cell's top left.

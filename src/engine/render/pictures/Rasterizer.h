@@ -22,7 +22,7 @@ public:
         int index = 0;
         std::array<Bitmap, Atlas::kLevels> levels;
         /// `Atlas::Roundness`, found here rather than on the thread that draws.
-        std::vector<std::uint8_t> round;
+        Atlas::Coverage::Round round;
     };
 
     /// Work ahead of use pauses while finished pictures of more than this many texels wait to be taken, which bounds
