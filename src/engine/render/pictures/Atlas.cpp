@@ -351,37 +351,28 @@ Atlas::Coverage::Round Atlas::Roundness(const Bitmap& largest, glm::ivec2 size, 
     // The picture turns about its middle, so a texel's distance from that centre changes while it turns, by up to
     // the distance between the two times the angle; a kind holds for texels that stay in it meanwhile.
     const float reach = glm::length(centre - middle) * Coverage::kMostTurn;
-    std::vector<std::uint8_t> kinds(static_cast<std::size_t>(texels.x) * texels.y, 0);
-    Rings(largest, texels, centre, 1, reach).Kinds([&](glm::ivec2 texel, std::uint8_t of) {
-        kinds[static_cast<std::size_t>(texel.y) * texels.x + texel.x] = of;
-    });
-    // Kept only where much of what the picture holds is round: for the others it would be memory for nothing.
-    std::size_t holding = 0, round = 0;
-    for (int y = 0; y < texels.y; ++y) {
-        for (int x = 0; x < texels.x; ++x) {
-            const Color32 texel = largest.at(x, y);
-            if (texel.a == 0 && texel.r == 0 && texel.g == 0 && texel.b == 0) continue;
-            ++holding;
-            round += kinds[static_cast<std::size_t>(y) * texels.x + x] != 0;
-        }
-    }
-    if (4 * round < holding) return {};
-    // Across the whole cell: those beyond the bitmap are of no kind.
+    // Across the whole cell: those beyond the bitmap are of no kind, and so are the blocks that hold them.
     constexpr int kBlock = Coverage::Round::kBlock;
     const int across = (cell.x + kBlock - 1) / kBlock;
     Coverage::Round packed{
         .texels = std::vector<std::uint8_t>((static_cast<std::size_t>(cell.x) * cell.y + 3) / 4, 0),
-        .blocks = std::vector<std::uint8_t>(static_cast<std::size_t>(across) * ((cell.y + kBlock - 1) / kBlock),
-                                            Coverage::kMost | Coverage::kLeast)};
-    for (int y = 0; y < cell.y; ++y) {
-        for (int x = 0; x < cell.x; ++x) {
-            const std::uint8_t of =
-                x < texels.x && y < texels.y ? kinds[static_cast<std::size_t>(y) * texels.x + x] : std::uint8_t{0};
-            const std::size_t at = static_cast<std::size_t>(y) * cell.x + x;
-            packed.texels[at / 4] |= static_cast<std::uint8_t>(of << (at % 4 * 2));
-            packed.blocks[static_cast<std::size_t>(y / kBlock) * across + x / kBlock] &= of;
-        }
+        .blocks = std::vector<std::uint8_t>(static_cast<std::size_t>(across) * ((cell.y + kBlock - 1) / kBlock), 0)};
+    for (int y = 0; y < texels.y / kBlock; ++y) {
+        for (int x = 0; x < texels.x / kBlock; ++x)
+            packed.blocks[static_cast<std::size_t>(y) * across + x] = Coverage::kMost | Coverage::kLeast;
     }
+    std::size_t holding = 0, round = 0;
+    Rings(largest, texels, centre, 1, reach).Kinds([&](glm::ivec2 texel, std::uint8_t of) {
+        const std::size_t at = static_cast<std::size_t>(texel.y) * cell.x + texel.x;
+        packed.texels[at / 4] |= static_cast<std::uint8_t>(of << (at % 4 * 2));
+        packed.blocks[static_cast<std::size_t>(texel.y / kBlock) * across + texel.x / kBlock] &= of;
+        const Color32 value = largest.at(texel.x, texel.y);
+        if (value.a == 0 && value.r == 0 && value.g == 0 && value.b == 0) return;
+        ++holding;
+        round += of != 0;
+    });
+    // Kept only where much of what the picture holds is round: for the others it would be memory for nothing.
+    if (4 * round < holding) return {};
     return packed;
 }
 
