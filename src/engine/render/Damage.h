@@ -22,8 +22,9 @@ namespace engine {
 /// triangles touch, in this frame or the last, unless an item drawn after it in that frame, and unchanged, hides them
 /// whole, or, for an atlas picture, no texel that any level samples there holds anything
 /// (`Atlas::Coverage::HoldsAnything`): a blank texel, premultiplied, adds nothing. Nor where a round picture has only
-/// turned about its middle and what it shows there, then and now, is of one kind (`Atlas::Coverage::round`), as between
-/// the edges of turning rays: there it stays within a few steps of the picture drawn whole. Any other pixel outside
+/// turned about its middle, by no more than `Atlas::Coverage::kMostTurn` since all that it lights was drawn, and what
+/// its pixels read there, then and now, is of one kind (`Atlas::Coverage::round`), as between the edges of turning
+/// rays: there it stays within a few steps of the picture drawn whole. Any other pixel outside
 /// them is covered by the same items, the same way and in the same order as before, so it is as it was. The marked
 /// tiles are cleared, and every triangle that touches them is drawn, cut to them, but for those that a later item
 /// hides there.
