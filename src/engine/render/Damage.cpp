@@ -65,6 +65,11 @@ std::pair<float, float> SpanWithin(const std::array<Vector2, N>& points, float l
     return {left, right};
 }
 
+/// Where a corner lies in the window, for a window `scale` times the virtual screen.
+Vector2 InWindow(const Batcher::Corner& corner, Vector2 scale) {
+    return Vector2(corner.position) / corner.position.z * scale;
+}
+
 float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -193,11 +198,7 @@ float Damage::TurnedFrom(std::span<const Batcher::Corner> corners, std::span<con
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
     const auto side = [&](std::span<const Batcher::Corner> in, std::span<const std::uint32_t> order,
                           std::uint32_t first) {
-        const auto at = [&](std::uint32_t k) {
-            const glm::vec3 position = in[order[first + k]].position;
-            return Vector2(position) / position.z * scale;
-        };
-        return at(1) - at(0);
+        return InWindow(in[order[first + 1]], scale) - InWindow(in[order[first]], scale);
     };
     const Vector2 then = side(lastCorners_, lastIndices_, before.firstIndex),
                   now = side(corners, indices, item.firstIndex);
@@ -226,7 +227,7 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
         bool even = coverage != nullptr && !coverage->held.empty();
         // Where a corner lies in the window and on the picture's cell.
         const auto place = [&](const Batcher::Corner& at, Vector2& point, Vector2& texel) {
-            point = Vector2(at.position) / at.position.z * scale;
+            point = InWindow(at, scale);
             texel = Vector2(at.uv) * sheetSize - cellCorner;
         };
         for (std::uint32_t corner = 0; corner < 3; ++corner) {
