@@ -110,6 +110,28 @@ struct ToPicture {
     }
 };
 
+/// Whether each triangle of an item, placed in the window by `scale`, is drawn with no more texels of a sheet of
+/// `sheetSize` to a pixel than `Damage::kMostEnlargedTexels`: then all its pixels read the sheet's largest level.
+/// Perspective makes the share of texels change across a triangle, so it is not asked about.
+bool Enlarged(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+              const Batcher::Item& item, Vector2 scale, Vector2 sheetSize) {
+    constexpr float kMost = Damage::kMostEnlargedTexels * Damage::kMostEnlargedTexels;
+    for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
+        std::array<Vector2, 3> points, texels;
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const Batcher::Corner& at = corners[indices[item.firstIndex + k + corner]];
+            if (at.position.z < kNearest || at.position.z != corners[indices[item.firstIndex + k]].position.z)
+                return false;
+            points[corner] = InWindow(at, scale);
+            texels[corner] = Vector2(at.uv) * sheetSize;
+        }
+        // A triangle on a line draws nothing.
+        const std::optional<ToPicture> map = ToPicture::Through(points, texels);
+        if (map && std::max(glm::dot(map->perX, map->perX), glm::dot(map->perY, map->perY)) > kMost) return false;
+    }
+    return true;
+}
+
 /// Whether `to` takes each pixel to the texel that `from` takes it to, turned about `middle`: the picture has been
 /// turned about its middle, but neither grown nor mirrored.
 bool TurnedAbout(const ToPicture& from, const ToPicture& to, Vector2 middle) {
@@ -706,15 +728,22 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         }
         const auto count = static_cast<std::uint32_t>(indices_.size()) - at;
         if (count == 0) continue;
-        // The clear joins the first of the atlas's pictures, which cost no more for it.
+        // Plain colour reads the atlas's white, which is white at every level, and glyphs read a page of their own.
+        const Batcher::Batch& batch = batcher.batches()[item.batch];
+        const bool enlarged = item.kind != Batcher::Kind::Picture ||
+                              (!(batch.picture && *batch.picture) &&
+                               Enlarged(corners, source, item, scale, Atlas::Instance().size(batch.sheet)));
+        // The clear joins the first of the atlas's pictures, which cost no more for it, and reads alike from any
+        // level.
         const bool joins = runs_.size() == 1 && !all && runs_.back().kind == Batcher::Kind::Plain &&
                            item.kind == Batcher::Kind::Picture;
         if (!runs_.empty() && !runs_.back().beneath && runs_.back().batch == item.batch &&
-            (runs_.back().kind == item.kind || joins)) {
+            ((runs_.back().kind == item.kind && runs_.back().enlarged == enlarged) || joins)) {
             runs_.back().indexCount += count;
             runs_.back().kind = Batcher::Together(runs_.back().kind, item.kind);
+            runs_.back().enlarged = enlarged;
         } else {
-            runs_.push_back({at, count, item.batch, item.kind});
+            runs_.push_back({at, count, item.batch, item.kind, false, enlarged});
         }
     }
     Join(mostRuns);
@@ -732,6 +761,7 @@ void Damage::Join(std::size_t mostRuns) {
         Run& joined = runs_[cheapest];
         joined.indexCount += runs_[cheapest + 1].indexCount;
         joined.kind = Batcher::Together(joined.kind, runs_[cheapest + 1].kind);
+        joined.enlarged = joined.enlarged && runs_[cheapest + 1].enlarged;
         runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(cheapest) + 1);
     }
 }

@@ -76,7 +76,13 @@ public:
         Batcher::Kind kind = Batcher::Kind::Mixed;
         /// Puts down the picture of what lies beneath (`Part::under`) instead, opaque.
         bool beneath = false;
+        /// Every picture in it is drawn at least as large as its texels, so that the sampler reads the largest level
+        /// alone (`kMostEnlargedTexels`): it may be read from that level without choosing one, at the same texels.
+        bool enlarged = false;
     };
+    /// A picture drawn with no more texels than this to a pixel, either way, is read from the largest level alone by
+    /// a sampler that leans half a level larger: 2^0.5, less a little for the sampler's rounding.
+    static constexpr float kMostEnlargedTexels = 1.3f;
     /// Runs of one kind are joined into runs of mixed kinds where there would be more than this, so that a frame takes
     /// no more draw calls than its batches, or this many.
     static constexpr std::size_t kMostRuns = 18;

@@ -62,6 +62,11 @@ protected:
                    R"(<defs><radialGradient id="glow" gradientUnits="userSpaceOnUse" cx="128" cy="128" r="60">)"
                    R"(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>)"
                    R"svg(</radialGradient></defs><circle cx="128" cy="128" r="64" fill="url(#glow)"/>)svg");
+        // Stripes 8 texels wide: shrunken, only the smaller levels show them as the grey that they average to.
+        std::string stripes = R"(<rect width="256" height="256" fill="#000"/>)";
+        for (int x = 0; x < 256; x += 16)
+            stripes += R"(<rect x=")" + std::to_string(x) + R"(" width="8" height="256" fill="#fff"/>)";
+        folder.Add("stripes", R"(width="256" height="256")", stripes);
         camera.backgroundColor = kBlue.ToColor();
     }
 
@@ -800,6 +805,30 @@ TEST_F(Painting, AShrunkenPictureHasNoFringeAndNoNeighboursColour) {
     for (int y = 85; y < 115; ++y) {
         for (int x = 85; x < 115; ++x) Expect(x, y, kLight);
     }
+}
+
+TEST_F(Painting, APictureIsReadFromItsLargestLevelAloneOnlyWhereItIsDrawnLarge) {
+    // Large, it is read from its largest level alone, and the stripes show; shrunken, from the smaller levels, or
+    // each pixel would take the one stripe that it falls on, and they would flicker as the picture moved.
+    // 400 pixels about (100, 100), and 24 about (600, 100).
+    Show(Sprite::Load("stripes"), 0).size = {4, 4};
+    Show(Sprite::Load("stripes"), 500).size = {0.24f, 0.24f};
+    shot = Screenshot::Take();
+    const auto green = [&](int x, int y) {
+        return static_cast<int>(shot.picture.at(x, shot.picture.height - 1 - y).g);
+    };
+    int darkest = 255, lightest = 0;
+    for (int x = 0; x < 300; ++x) {
+        darkest = std::min(darkest, green(x, 100));
+        lightest = std::max(lightest, green(x, 100));
+    }
+    EXPECT_LT(darkest, 20);
+    EXPECT_GT(lightest, 235);
+    int farthest = 0;
+    for (int y = 92; y < 108; ++y) {
+        for (int x = 592; x < 608; ++x) farthest = std::max(farthest, std::abs(green(x, y) - 128));
+    }
+    EXPECT_LE(farthest, 40);
 }
 
 TEST_F(Painting, AWideWindowGetsBarsOfTheBackgroundAndALargerOneSharperPictures) {

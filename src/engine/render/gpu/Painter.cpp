@@ -58,6 +58,20 @@ Painter::Buffers::~Buffers() {
     glDeleteVertexArrays(1, &array);
 }
 
+Painter::LargestLevel::LargestLevel() {
+    glGenSamplers(std::ssize(samplers), samplers.data());
+    for (std::size_t repeats = 0; repeats < samplers.size(); ++repeats) {
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glSamplerParameteri(samplers[repeats], filter, GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(samplers[repeats], axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+Painter::LargestLevel::~LargestLevel() {
+    glDeleteSamplers(std::ssize(samplers), samplers.data());
+}
+
 Painter::Layer::Layer(glm::ivec2 size) : size(size) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -249,6 +263,8 @@ int Painter::Draw(const Batcher& batcher, const Damage& damage, glm::ivec2 origi
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
+        glBindSampler(Program::kPictureUnit - GL_TEXTURE0,
+                      batch && run.enlarged ? largest_.samplers[batch->repeats ? 1 : 0] : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(run.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;

@@ -53,6 +53,18 @@ private:
         std::array<GLuint, 2> ids{};
     };
 
+    /// Read a picture from its largest level alone, filtered smoothly, clamped at its edges or repeating: a software
+    /// rasteriser that need not choose a level for each pixel spends much less on reading it.
+    struct LargestLevel {
+        LargestLevel();
+        ~LargestLevel();
+        LargestLevel(const LargestLevel&) = delete;
+        LargestLevel& operator=(const LargestLevel&) = delete;
+
+        /// Clamped, and repeating.
+        std::array<GLuint, 2> samplers{};
+    };
+
     /// A texture of the viewport's size, and a framebuffer that draws into it.
     struct Layer {
         explicit Layer(glm::ivec2 size);
@@ -72,6 +84,7 @@ private:
     Loading loading_;
     Buffers buffers_;
     Program program_;
+    LargestLevel largest_;
     Damage damage_;
     bool keepsPixels_ = false;
     /// When an item that changes much every frame lies over others that change little, such as rays that turn over
