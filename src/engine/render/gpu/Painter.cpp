@@ -38,11 +38,6 @@ void ClearTo(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-template <class T>
-void Upload(GLenum buffer, std::span<const T> items) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
-}
-
 }  // namespace
 
 Painter::Buffers::Buffers() {
@@ -51,6 +46,19 @@ Painter::Buffers::Buffers() {
     glGenBuffers(std::ssize(ids), ids.data());
     glBindBuffer(GL_ARRAY_BUFFER, ids[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ids[1]);
+}
+
+template <class T>
+void Painter::Buffers::Upload(std::size_t which, std::span<const T> items) {
+    const GLenum target = which == 0 ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER;
+    const auto bytes = static_cast<GLsizeiptr>(items.size_bytes());
+    // Storage made anew each frame is memory that the driver maps, and the system clears, again and again: it is
+    // kept, with room to grow, and written over.
+    if (bytes > capacities[which]) {
+        capacities[which] = bytes + bytes / 4;
+        glBufferData(target, capacities[which], nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, bytes, items.data());
 }
 
 Painter::Buffers::~Buffers() {
@@ -167,8 +175,8 @@ int Painter::Paint(const Rect& viewport) {
             glBindFramebuffer(GL_FRAMEBUFFER, layer_->framebuffer);
             glViewport(0, 0, size.x, size.y);
             if (beneath == Damage::Plan::Whole) ClearTo(background);
-            Upload(GL_ARRAY_BUFFER, beneath_.corners());
-            Upload(GL_ELEMENT_ARRAY_BUFFER, beneath_.indices());
+            buffers_.Upload(0, beneath_.corners());
+            buffers_.Upload(1, beneath_.indices());
             drawCalls += Draw(batcher, beneath_, {0, 0});
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         }
@@ -182,8 +190,8 @@ int Painter::Paint(const Rect& viewport) {
         // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken. While
         // mending, the damage's first triangles clear what they mend.
         if (plan == Damage::Plan::Whole) ClearTo(background);
-        Upload(GL_ARRAY_BUFFER, damage_.corners());
-        Upload(GL_ELEMENT_ARRAY_BUFFER, damage_.indices());
+        buffers_.Upload(0, damage_.corners());
+        buffers_.Upload(1, damage_.indices());
         drawCalls += Draw(batcher, damage_, corner);
     }
     // Only once the frame is drawn: this frame's runs may copy from the picture beneath that it lets go.

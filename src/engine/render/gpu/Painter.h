@@ -49,8 +49,13 @@ private:
         Buffers(const Buffers&) = delete;
         Buffers& operator=(const Buffers&) = delete;
 
+        /// Writes the corners (0) or the indices (1).
+        template <class T>
+        void Upload(std::size_t which, std::span<const T> items);
+
         GLuint array = 0;
         std::array<GLuint, 2> ids{};
+        std::array<GLsizeiptr, 2> capacities{};
     };
 
     /// Read a picture from its largest level alone, filtered smoothly, clamped at its edges or repeating: a software
