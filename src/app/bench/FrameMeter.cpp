@@ -4,12 +4,16 @@
 #include <ctime>
 #include <new>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Drawing.h"
 
 namespace {
 
 thread_local std::size_t allocationsOfThread = 0;
+
+/// The window that the game opens by default on a display of its own height.
+constexpr glm::ivec2 kWindow{540, 960};
 
 double ThreadMilliseconds() {
     timespec time{};
@@ -34,7 +38,7 @@ void operator delete(void* memory) noexcept {
 
 namespace app {
 
-FrameMeter::FrameMeter(Driver& game) : game_(game) {
+FrameMeter::FrameMeter(Driver& game, bool countsDrawCalls) : game_(game), countsDrawCalls_(countsDrawCalls) {
     // Catches up with what has not been drawn so far.
     Drawing::Gather();
     game_.runFrame = [this](double seconds) { Measure(seconds); };
@@ -60,8 +64,10 @@ void FrameMeter::Measure(double seconds) {
     worstMilliseconds_ = std::max(worstMilliseconds_, ThreadMilliseconds() - start);
     if (allocationsOfThread != allocationsBefore) ++allocatingFrames_;
 
-    const auto drawn = std::ranges::count_if(batcher.batches(), &Batcher::Batch::indexCount);
-    mostDrawCalls_ = std::max(mostDrawCalls_, static_cast<int>(drawn));
+    if (!countsDrawCalls_) return;
+    const Damage::Frame frame{.viewport = kWindow, .screen = Screen::size()};
+    const int drawn = damage_.Compare(batcher, frame) == Damage::Plan::Keep ? 0 : std::ssize(damage_.runs());
+    mostDrawCalls_ = std::max(mostDrawCalls_, drawn);
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
-// Tour is the dearest frame of each leg of a first game, in milliseconds, and the most draw calls of any frame.
+// Tour is the dearest frame of each leg of a first game, in milliseconds, and the most draw calls of any frame, as the
+// painter would draw it.
 // Resting is a frame of the whole game with a pile asleep, and counts those of them that allocate: none should, not
 // even those in which the treasure box sets out on a flight, or the preference store syncs the last write to disk.
 // Frame/N is one whole frame of the game, short of the rasteriser, with N soft balls piled up and kept awake.
@@ -33,7 +34,7 @@ void SettleAndMeasure(benchmark::State& state, Step step) {
 }
 
 void Tour(benchmark::State& state, Playtest* game) {
-    FrameMeter meter(game->driver());
+    FrameMeter meter(game->driver(), true);
     for ([[maybe_unused]] auto once : state) {
         TakeTour(*game, [&](const char* leg) { state.counters[leg] = meter.TakeWorstMilliseconds(); });
     }

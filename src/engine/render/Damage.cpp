@@ -616,6 +616,10 @@ int Damage::MarkedIn(const Tiles& tiles) const {
 void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
     indices_.clear();
     runs_.clear();
+    pieces_.clear();
+    runTiles_.clear();
+    candidates_.clear();
+    clearAlone_ = false;
     cut_.clear();
     const std::span<const Batcher::Corner> corners = drawn_;
     const auto source = batcher.indices();
@@ -639,6 +643,8 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         }
         if (!indices_.empty())
             runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Picture, true});
+        // Nothing is drawn before it.
+        if (!runs_.empty()) runTiles_.push_back({{0, 0}, tiles_ - 1});
     } else if (!all) {
         // First the tiles are filled with the background, opaque: as a clear would, but with no other shader.
         const Atlas& atlas = Atlas::Instance();
@@ -655,6 +661,10 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         }
         if (!indices_.empty())
             runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Plain});
+        if (!runs_.empty()) {
+            runTiles_.push_back({{0, 0}, tiles_ - 1});
+            clearAlone_ = true;
+        }
     }
     if (all && under_) corners_ = cut_;
     std::array<Batcher::Corner, 16> polygon;
@@ -728,37 +738,107 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         }
         const auto count = static_cast<std::uint32_t>(indices_.size()) - at;
         if (count == 0) continue;
-        // Plain colour reads the atlas's white, which is white at every level, and glyphs read a page of their own.
         const Batcher::Batch& batch = batcher.batches()[item.batch];
+        // Plain colour reads the atlas's white, which is white at every level, and glyphs read a page of their own.
         const bool enlarged = item.kind != Batcher::Kind::Picture ||
                               (!(batch.picture && *batch.picture) &&
                                Enlarged(corners, source, item, scale, Atlas::Instance().size(batch.sheet)));
-        // The clear joins the first of the atlas's pictures, which cost no more for it, and reads alike from any
-        // level.
-        const bool joins = runs_.size() == 1 && !all && runs_.back().kind == Batcher::Kind::Plain &&
-                           item.kind == Batcher::Kind::Picture;
-        if (!runs_.empty() && !runs_.back().beneath && runs_.back().batch == item.batch &&
-            ((runs_.back().kind == item.kind && runs_.back().enlarged == enlarged) || joins)) {
-            runs_.back().indexCount += count;
-            runs_.back().kind = Batcher::Together(runs_.back().kind, item.kind);
-            runs_.back().enlarged = enlarged;
-        } else {
-            runs_.push_back({at, count, item.batch, item.kind, false, enlarged});
-        }
+        candidates_.push_back({{at, count, item.batch, item.kind, false, enlarged},
+                               TilesOf(corners.subspan(item.firstCorner, item.cornerCount))});
     }
-    Join(mostRuns);
+    // Each kind of item, and each way of reading the picture, in runs of its own, and neighbours joined where that
+    // takes too many; only if that is not enough, in runs of each picture whatever their kinds: a pixel then computes
+    // what the others of its run need too.
+    const std::size_t fixed = runs_.size();
+    const bool clear = clearAlone_;
+    const Run first = fixed > 0 ? runs_.front() : Run{};
+    for (const bool loose : {false, true}) {
+        // The items' indices in their own order again.
+        if (loose) std::swap(indices_, ordered_);
+        runs_.resize(fixed);
+        if (fixed > 0) runs_.front() = first;
+        runTiles_.resize(fixed);
+        pieces_.clear();
+        clearAlone_ = clear;
+        for (const auto& [piece, tiles] : candidates_) Place(batcher, piece, tiles, loose);
+        Order();
+        Join(batcher, mostRuns);
+        if (runs_.size() <= mostRuns) break;
+    }
 }
 
-void Damage::Join(std::size_t mostRuns) {
+bool Damage::Binds(const Batcher& batcher, const Run& a, const Run& b) {
+    const Batcher::Batch &first = batcher.batches()[a.batch], &second = batcher.batches()[b.batch];
+    const auto own = [](const Batcher::Batch& batch) { return batch.picture ? batch.picture->data().get() : nullptr; };
+    return !a.beneath && !b.beneath && first.picture.has_value() == second.picture.has_value() &&
+           own(first) == own(second) && (own(first) || first.sheet == second.sheet) &&
+           first.repeats == second.repeats && (!first.glyphs || !second.glyphs || first.glyphs == second.glyphs);
+}
+
+void Damage::Place(const Batcher& batcher, const Run& piece, const Tiles& tiles, bool loose) {
+    // The clear joins the first of the atlas's pictures, which cost no more for it, and reads alike from any level.
+    if (clearAlone_ && piece.kind == Batcher::Kind::Picture && runs_.front().batch == piece.batch) {
+        runs_.front().kind = Batcher::Kind::Picture;
+        runs_.front().enlarged = piece.enlarged;
+        clearAlone_ = false;
+        pieces_.push_back({piece.firstIndex, piece.indexCount, 0});
+        return;
+    }
+    clearAlone_ = false;
+    const auto overlap = [](const Tiles& a, const Tiles& b) {
+        return a.first.x <= b.last.x && b.first.x <= a.last.x && a.first.y <= b.last.y && b.first.y <= a.last.y;
+    };
+    // Into the latest run that draws alike, unless that would draw it before an item that it overlaps, in a run
+    // between: batches of one sheet or texture, parted only by others that lie elsewhere, as the rows of a list with a
+    // picture of its own each, take one draw call, not one each.
+    for (std::size_t r = runs_.size(); r-- > 0;) {
+        Run& run = runs_[r];
+        if ((loose || (run.kind == piece.kind && run.enlarged == piece.enlarged)) && Binds(batcher, run, piece)) {
+            // The batch whose glyph page the run needs, if any does.
+            if (!batcher.batches()[run.batch].glyphs) run.batch = piece.batch;
+            run.kind = Batcher::Together(run.kind, piece.kind);
+            run.enlarged = run.enlarged && piece.enlarged;
+            runTiles_[r] = {glm::min(runTiles_[r].first, tiles.first), glm::max(runTiles_[r].last, tiles.last)};
+            pieces_.push_back({piece.firstIndex, piece.indexCount, r});
+            return;
+        }
+        if (overlap(runTiles_[r], tiles)) break;
+    }
+    pieces_.push_back({piece.firstIndex, piece.indexCount, runs_.size()});
+    runs_.push_back({0, 0, piece.batch, piece.kind, false, piece.enlarged});
+    runTiles_.push_back(tiles);
+}
+
+void Damage::Order() {
+    ordered_.clear();
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        Run& run = runs_[r];
+        // The triangles that it began with, the clear's or the copy's, and then its items', in their order.
+        const auto first = static_cast<std::uint32_t>(ordered_.size());
+        ordered_.insert(ordered_.end(), indices_.begin() + run.firstIndex,
+                        indices_.begin() + run.firstIndex + run.indexCount);
+        for (const Placed& piece : pieces_) {
+            if (piece.run == r)
+                ordered_.insert(ordered_.end(), indices_.begin() + piece.first,
+                                indices_.begin() + piece.first + piece.count);
+        }
+        run.firstIndex = first;
+        run.indexCount = static_cast<std::uint32_t>(ordered_.size()) - first;
+    }
+    std::swap(indices_, ordered_);
+}
+
+void Damage::Join(const Batcher& batcher, std::size_t mostRuns) {
     while (runs_.size() > mostRuns) {
         std::size_t cheapest = runs_.size();
         for (std::size_t i = 0; i + 1 < runs_.size(); ++i) {
-            if (runs_[i].batch != runs_[i + 1].batch || runs_[i].beneath || runs_[i + 1].beneath) continue;
+            if (!Binds(batcher, runs_[i], runs_[i + 1])) continue;
             const auto cost = [&](std::size_t at) { return runs_[at].indexCount + runs_[at + 1].indexCount; };
             if (cheapest == runs_.size() || cost(i) < cost(cheapest)) cheapest = i;
         }
         if (cheapest == runs_.size()) return;
         Run& joined = runs_[cheapest];
+        if (!batcher.batches()[joined.batch].glyphs) joined.batch = runs_[cheapest + 1].batch;
         joined.indexCount += runs_[cheapest + 1].indexCount;
         joined.kind = Batcher::Together(joined.kind, runs_[cheapest + 1].kind);
         joined.enlarged = joined.enlarged && runs_[cheapest + 1].enlarged;

@@ -177,8 +177,16 @@ private:
     bool Hidden(const Tiles& tiles, std::int32_t index) const;
     /// Takes all items, or cuts them to the tiles to mend.
     void Pick(const Batcher& batcher, bool all, std::size_t mostRuns);
+    /// Whether two runs may be drawn as one: from the same picture, sheet or texture, the same way at its edges,
+    /// and with one glyph page at most.
+    static bool Binds(const Batcher& batcher, const Run& a, const Run& b);
+    /// Puts an item's indices, `piece`, whose triangles lie within `tiles`, into a run, for `Order`: one of the same
+    /// kind and way of reading, or `loose`, any that reads the same picture.
+    void Place(const Batcher& batcher, const Run& piece, const Tiles& tiles, bool loose);
+    /// Lays the indices out run by run.
+    void Order();
     /// Joins the cheapest neighbours until there are no more runs than this, if they can be.
-    void Join(std::size_t mostRuns);
+    void Join(const Batcher& batcher, std::size_t mostRuns);
 
     bool known_ = false;
     Frame frame_;
@@ -196,6 +204,17 @@ private:
     std::vector<Batcher::Corner> cut_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
+    /// While picking: each item's indices and the run that they went into, what each run's items may touch, and
+    /// whether the clear is the only run yet.
+    struct Placed {
+        std::uint32_t first, count;
+        std::size_t run;
+    };
+    std::vector<Placed> pieces_;
+    std::vector<std::pair<Run, Tiles>> candidates_;
+    std::vector<Tiles> runTiles_;
+    bool clearAlone_ = false;
+    std::vector<std::uint32_t> ordered_;
 
     std::vector<std::uint64_t> hashes_;
     std::vector<char> matched_;

@@ -179,6 +179,31 @@ TEST_F(Painting, DecodedAndScrolledTexturesAreUprightAndCostACallEach) {
     EXPECT_EQ(Screenshot::Take().drawCalls, 2);
 }
 
+TEST_F(Painting, ItemsApartFromOnePictureTakeOneCallThoughOthersLieBetweenThem) {
+    const Sprite flag = Sprite::Load("flag");
+    Screenshot{flag.texture().data()->Rasterize(1)}.Save(Resources::root() / "flag.png");
+    const Sprite decoded = Sprite::Decode(Resources::ReadFile("flag.png").value());
+    // A list: in each row a square of the atlas's, and over it a smaller picture of its own, the rows apart. In
+    // order, they alternate between two textures.
+    constexpr int kRows = 12, kApart = 70;
+    for (int row = 0; row < kRows; ++row) {
+        Show(Sprite::Load("white"), row * kApart).size = {0.5f, 0.5f};
+        Show(decoded, row * kApart).size = {0.3f, 0.3f};
+    }
+    // Drawn last, over the first row's picture: it may not be drawn before it.
+    Show(Sprite::Load("white"), -20).size = {0.5f, 0.5f};
+    shot = Screenshot::Take();
+
+    EXPECT_EQ(shot.drawCalls, 3) << "the squares, the pictures, and the last square";
+    Expect(90, 110, kLight);
+    for (int row = 1; row < kRows; ++row) {
+        const int x = row * kApart;
+        Expect(x + 90, 110, kRed);
+        Expect(x + 110, 90, kGreen);
+        Expect(x + 80, 100, kLight);
+    }
+}
+
 TEST_F(Painting, ASheetIsMadeWhenFirstDrawnFromAndMadeAnewAfterItWasLetGo) {
     // The flag lies on both sheets, and keeps to the one in use.
     std::ofstream(Resources::root() / "picture-sheets.txt") << "flag first later\n* later\n";
