@@ -204,6 +204,30 @@ TEST_F(Painting, ItemsApartFromOnePictureTakeOneCallThoughOthersLieBetweenThem) 
     }
 }
 
+TEST_F(Painting, ItemsOfOnePictureReadInTwoWaysShareARunWhereTheyWouldTakeTooManyCalls) {
+    const Sprite flag = Sprite::Load("flag");
+    Screenshot{flag.texture().data()->Rasterize(1)}.Save(Resources::root() / "flag.png");
+    const std::string file = Resources::ReadFile("flag.png").value();
+    // In each row, a square of the atlas's drawn large, a picture of its own, and beside it the stripes of the same
+    // sheet drawn small, which read its levels: alike, a run each for the large and the small, and one for each
+    // picture of its own, one call too many.
+    constexpr int kRows = Damage::kMostRuns - 1, kApart = 50;
+    for (int row = 0; row < kRows; ++row) {
+        Show(Sprite::Load("white"), row * kApart).size = {0.4f, 0.4f};
+        Show(Sprite::Decode(file), row * kApart).size = {0.2f, 0.2f};
+        Show(Sprite::Load("stripes"), row * kApart - 25).size = {0.05f, 0.05f};
+    }
+    shot = Screenshot::Take();
+
+    EXPECT_EQ(shot.drawCalls, Damage::kMostRuns);
+    for (int row = 0; row < kRows; ++row) {
+        const int x = row * kApart;
+        Expect(x + 95, 105, kRed);
+        Expect(x + 105, 95, kGreen);
+        Expect(x + 115, 100, kLight);
+    }
+}
+
 TEST_F(Painting, ASheetIsMadeWhenFirstDrawnFromAndMadeAnewAfterItWasLetGo) {
     // The flag lies on both sheets, and keeps to the one in use.
     std::ofstream(Resources::root() / "picture-sheets.txt") << "flag first later\n* later\n";
