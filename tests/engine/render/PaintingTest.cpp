@@ -126,6 +126,13 @@ protected:
         return mended.drawCalls;
     }
 
+    /// The flag drawn `side` pixels wide over a larger white square, both about the middle of `Show`'s square at x.
+    void ExpectFlagOnWhite(int x, int side) const {
+        Expect(x + 100 - side / 4, 100 + side / 4, kRed);
+        Expect(x + 100 + side / 4, 100 - side / 4, kGreen);
+        Expect(x + 100 + side * 3 / 4, 100, kLight);
+    }
+
     void Expect(int x, int y, Color32 expected) const {
         const Color32 actual = shot.picture.at(x, shot.picture.height - 1 - y);
         for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
@@ -196,12 +203,7 @@ TEST_F(Painting, ItemsApartFromOnePictureTakeOneCallThoughOthersLieBetweenThem) 
 
     EXPECT_EQ(shot.drawCalls, 3) << "the squares, the pictures, and the last square";
     Expect(90, 110, kLight);
-    for (int row = 1; row < kRows; ++row) {
-        const int x = row * kApart;
-        Expect(x + 90, 110, kRed);
-        Expect(x + 110, 90, kGreen);
-        Expect(x + 80, 100, kLight);
-    }
+    for (int row = 1; row < kRows; ++row) ExpectFlagOnWhite(row * kApart, 30);
 }
 
 TEST_F(Painting, ItemsOfOnePictureReadInTwoWaysShareARunWhereTheyWouldTakeTooManyCalls) {
@@ -220,12 +222,7 @@ TEST_F(Painting, ItemsOfOnePictureReadInTwoWaysShareARunWhereTheyWouldTakeTooMan
     shot = Screenshot::Take();
 
     EXPECT_EQ(shot.drawCalls, Damage::kMostRuns);
-    for (int row = 0; row < kRows; ++row) {
-        const int x = row * kApart;
-        Expect(x + 95, 105, kRed);
-        Expect(x + 105, 95, kGreen);
-        Expect(x + 115, 100, kLight);
-    }
+    for (int row = 0; row < kRows; ++row) ExpectFlagOnWhite(row * kApart, 20);
 }
 
 TEST_F(Painting, ASheetIsMadeWhenFirstDrawnFromAndMadeAnewAfterItWasLetGo) {
