@@ -721,7 +721,9 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
                 }
                 for (const Box& box : rects_) {
                     const Vector2 min = box.min, max = box.min + box.size;
-                    if (!anywhere && (high.x < min.x || max.x < low.x || high.y < min.y || max.y < low.y)) continue;
+                    // The boxes lie row by row from the bottom up: none after this one reaches down to the triangle.
+                    if (!anywhere && high.y < min.y) break;
+                    if (!anywhere && (high.x < min.x || max.x < low.x || max.y < low.y)) continue;
                     const Tiles inBox{glm::max(tiles.first, box.min / kTile),
                                       glm::min(tiles.last, (box.min + box.size - 1) / kTile)};
                     if (!anywhere && Hidden(inBox, index)) continue;
