@@ -592,17 +592,22 @@ void Damage::Sum() {
     }
 }
 
-Damage::Tiles Damage::TilesOf(std::span<const Batcher::Corner> corners) const {
+Damage::Reach Damage::ReachOf(std::span<const Batcher::Corner> corners) const {
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
     Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const Batcher::Corner& corner : corners) {
-        if (corner.position.z < kNearest) return {{0, 0}, tiles_ - 1};
+        if (corner.position.z < kNearest) return {Vector2(-1), Vector2(frame_.viewport) + 1.0f};
         const Vector2 point = Vector2(corner.position) / corner.position.z * scale;
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    return {glm::max(glm::ivec2(glm::floor((low - 1.0f) / float(kTile))), glm::ivec2(0)),
-            glm::min(glm::ivec2(glm::floor((high + 1.0f) / float(kTile))), tiles_ - 1)};
+    return {low - 1.0f, high + 1.0f};
+}
+
+Damage::Tiles Damage::TilesOf(std::span<const Batcher::Corner> corners) const {
+    const Reach reach = ReachOf(corners);
+    return {glm::max(glm::ivec2(glm::floor(reach.low / float(kTile))), glm::ivec2(0)),
+            glm::min(glm::ivec2(glm::floor(reach.high / float(kTile))), tiles_ - 1)};
 }
 
 int Damage::MarkedIn(const Tiles& tiles) const {
@@ -617,8 +622,10 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
     indices_.clear();
     runs_.clear();
     pieces_.clear();
-    runTiles_.clear();
+    runReach_.clear();
     candidates_.clear();
+    // What nothing may be drawn before.
+    const Reach everywhere{Vector2(std::numeric_limits<float>::lowest()), Vector2(std::numeric_limits<float>::max())};
     clearAlone_ = false;
     cut_.clear();
     const std::span<const Batcher::Corner> corners = drawn_;
@@ -644,7 +651,7 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         if (!indices_.empty())
             runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Picture, true});
         // Nothing is drawn before it.
-        if (!runs_.empty()) runTiles_.push_back({{0, 0}, tiles_ - 1});
+        if (!runs_.empty()) runReach_.push_back(everywhere);
     } else if (!all) {
         // First the tiles are filled with the background, opaque: as a clear would, but with no other shader.
         const Atlas& atlas = Atlas::Instance();
@@ -662,7 +669,7 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         if (!indices_.empty())
             runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Plain});
         if (!runs_.empty()) {
-            runTiles_.push_back({{0, 0}, tiles_ - 1});
+            runReach_.push_back(everywhere);
             clearAlone_ = true;
         }
     }
@@ -746,7 +753,7 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
                               (!(batch.picture && *batch.picture) &&
                                Enlarged(corners, source, item, scale, Atlas::Instance().size(batch.sheet)));
         candidates_.push_back({{at, count, item.batch, item.kind, false, enlarged},
-                               TilesOf(corners.subspan(item.firstCorner, item.cornerCount))});
+                               ReachOf(corners.subspan(item.firstCorner, item.cornerCount))});
     }
     // Each kind of item, and each way of reading the picture, in runs of its own, and neighbours joined where that
     // takes too many; only if that is not enough, in runs of each picture whatever their kinds: a pixel then computes
@@ -759,10 +766,10 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         if (loose) std::swap(indices_, ordered_);
         runs_.resize(fixed);
         if (fixed > 0) runs_.front() = first;
-        runTiles_.resize(fixed);
+        runReach_.resize(fixed);
         pieces_.clear();
         clearAlone_ = clear;
-        for (const auto& [piece, tiles] : candidates_) Place(batcher, piece, tiles, loose);
+        for (const auto& [piece, reach] : candidates_) Place(batcher, piece, reach, loose);
         Order();
         Join(batcher, mostRuns);
         if (runs_.size() <= mostRuns) break;
@@ -777,7 +784,7 @@ bool Damage::Binds(const Batcher& batcher, const Run& a, const Run& b) {
            first.repeats == second.repeats && (!first.glyphs || !second.glyphs || first.glyphs == second.glyphs);
 }
 
-void Damage::Place(const Batcher& batcher, const Run& piece, const Tiles& tiles, bool loose) {
+void Damage::Place(const Batcher& batcher, const Run& piece, const Reach& reach, bool loose) {
     // The clear joins the first of the atlas's pictures, which cost no more for it, and reads alike from any level.
     if (clearAlone_ && piece.kind == Batcher::Kind::Picture && runs_.front().batch == piece.batch) {
         runs_.front().kind = Batcher::Kind::Picture;
@@ -787,9 +794,6 @@ void Damage::Place(const Batcher& batcher, const Run& piece, const Tiles& tiles,
         return;
     }
     clearAlone_ = false;
-    const auto overlap = [](const Tiles& a, const Tiles& b) {
-        return a.first.x <= b.last.x && b.first.x <= a.last.x && a.first.y <= b.last.y && b.first.y <= a.last.y;
-    };
     // Into the latest run that draws alike, unless that would draw it before an item that it overlaps, in a run
     // between: batches of one sheet or texture, parted only by others that lie elsewhere, as the rows of a list with a
     // picture of its own each, take one draw call, not one each.
@@ -800,15 +804,15 @@ void Damage::Place(const Batcher& batcher, const Run& piece, const Tiles& tiles,
             if (!batcher.batches()[run.batch].glyphs) run.batch = piece.batch;
             run.kind = Batcher::Together(run.kind, piece.kind);
             run.enlarged = run.enlarged && piece.enlarged;
-            runTiles_[r] = {glm::min(runTiles_[r].first, tiles.first), glm::max(runTiles_[r].last, tiles.last)};
+            runReach_[r] = {glm::min(runReach_[r].low, reach.low), glm::max(runReach_[r].high, reach.high)};
             pieces_.push_back({piece.firstIndex, piece.indexCount, r});
             return;
         }
-        if (overlap(runTiles_[r], tiles)) break;
+        if (runReach_[r].Meets(reach)) break;
     }
     pieces_.push_back({piece.firstIndex, piece.indexCount, runs_.size()});
     runs_.push_back({0, 0, piece.batch, piece.kind, false, piece.enlarged});
-    runTiles_.push_back(tiles);
+    runReach_.push_back(reach);
 }
 
 void Damage::Order() {

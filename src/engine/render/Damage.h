@@ -167,6 +167,15 @@ private:
     struct Tiles {
         glm::ivec2 first, last;
     };
+    /// Window pixels, from the lower left, that corners may touch, with one more on each side for rounding; the whole
+    /// viewport and beyond for a corner behind the camera.
+    struct Reach {
+        Vector2 low, high;
+        bool Meets(const Reach& other) const {
+            return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
+        }
+    };
+    Reach ReachOf(std::span<const Batcher::Corner> corners) const;
     /// Those that corners may touch.
     Tiles TilesOf(std::span<const Batcher::Corner> corners) const;
     Tiles TilesOf(const Box& box) const;
@@ -180,9 +189,9 @@ private:
     /// Whether two runs may be drawn as one: from the same picture, sheet or texture, the same way at its edges,
     /// and with one glyph page at most.
     static bool Binds(const Batcher& batcher, const Run& a, const Run& b);
-    /// Puts an item's indices, `piece`, whose triangles lie within `tiles`, into a run, for `Order`: one of the same
+    /// Puts an item's indices, `piece`, whose triangles lie within `reach`, into a run, for `Order`: one of the same
     /// kind and way of reading, or `loose`, any that reads the same picture.
-    void Place(const Batcher& batcher, const Run& piece, const Tiles& tiles, bool loose);
+    void Place(const Batcher& batcher, const Run& piece, const Reach& reach, bool loose);
     /// Lays the indices out run by run.
     void Order();
     /// Joins the cheapest neighbours until there are no more runs than this, if they can be.
@@ -211,8 +220,8 @@ private:
         std::size_t run;
     };
     std::vector<Placed> pieces_;
-    std::vector<std::pair<Run, Tiles>> candidates_;
-    std::vector<Tiles> runTiles_;
+    std::vector<std::pair<Run, Reach>> candidates_;
+    std::vector<Reach> runReach_;
     bool clearAlone_ = false;
     std::vector<std::uint32_t> ordered_;
 
