@@ -211,7 +211,7 @@ bool Damage::MayHaveTurned(const Batcher& batcher, const Batcher::Item& item, st
         if (indices[item.firstIndex + k] - item.firstCorner != lastIndices_[before.firstIndex + k] - before.firstCorner)
             return false;
     }
-    return NearlyAsDrawn(now, before.firstCorner);
+    return NearlyAsDrawn(now, before.firstCorner, steps_[&item - items_.data()]);
 }
 
 float Damage::TurnedFrom(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
@@ -352,14 +352,68 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
     return marks;
 }
 
-bool Damage::NearlyAsDrawn(std::span<const Batcher::Corner> corners, std::uint32_t firstDrawn) const {
+void Damage::FindSteps(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices) {
+    const auto items = items_;
+    steps_.assign(items.size(), kColourStep);
+    std::vector<Veil>& veils = veils_;
+    veils.clear();
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Batcher::Item& item = items[i];
+        if (item.kind != Batcher::Kind::Plain || item.cornerCount != 4 || item.indexCount != 6) continue;
+        const auto own = corners.subspan(item.firstCorner, 4);
+        const Color32 colour = own[0].color;
+        if (colour.a == 0 || colour.a == 255) continue;
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        bool even = true;
+        for (const Batcher::Corner& corner : own) {
+            even = even && corner.position.z == 1 &&
+                   std::bit_cast<std::uint32_t>(corner.color) == std::bit_cast<std::uint32_t>(colour);
+            low = glm::min(low, Vector2(corner.position) * scale);
+            high = glm::max(high, Vector2(corner.position) * scale);
+        }
+        // A rectangle, upright, whose two triangles cover it.
+        float area = 0;
+        for (std::uint32_t k = 0; even && k < 6; k += 3) {
+            std::array<Vector2, 3> at;
+            for (std::uint32_t n = 0; n < 3; ++n) {
+                const std::uint32_t index = indices[item.firstIndex + k + n];
+                even = even && index >= item.firstCorner && index < item.firstCorner + 4;
+                if (even) at[n] = Vector2(corners[index].position) * scale;
+            }
+            if (even) area += std::abs(Cross(at[1] - at[0], at[2] - at[0])) / 2;
+        }
+        for (const Batcher::Corner& corner : own) {
+            const Vector2 at = Vector2(corner.position) * scale;
+            even = even && (at.x == low.x || at.x == high.x) && (at.y == low.y || at.y == high.y);
+        }
+        const Vector2 size = high - low;
+        if (!even || std::abs(area - size.x * size.y) > 1e-3f * size.x * size.y) continue;
+        veils.push_back({i, {low, high}, 1 - static_cast<float>(colour.a) / 255});
+    }
+    if (veils.empty()) return;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // Only what lies within the viewport is drawn.
+        Reach reach = ReachOf(corners.subspan(items[i].firstCorner, items[i].cornerCount));
+        reach = {glm::max(reach.low, Vector2(0)), glm::min(reach.high, Vector2(frame_.viewport))};
+        float shows = 1;
+        for (const Veil& veil : veils) {
+            if (veil.at > i && veil.within.low.x <= reach.low.x && veil.within.low.y <= reach.low.y &&
+                reach.high.x <= veil.within.high.x && reach.high.y <= veil.within.high.y)
+                shows *= veil.shows;
+        }
+        steps_[i] = std::min(static_cast<int>(static_cast<float>(kColourStep) / shows), kMostVeiledStep);
+    }
+}
+
+bool Damage::NearlyAsDrawn(std::span<const Batcher::Corner> corners, std::uint32_t firstDrawn, int step) const {
     for (std::size_t k = 0; k < corners.size(); ++k) {
         const Color32 now = corners[k].color, drawn = lastCorners_[firstDrawn + k].color;
         // The ends of a fade are drawn: what is opaque hides what lies beneath it, and what is clear adds nothing.
         const auto end = [](std::uint8_t alpha) { return alpha == 0 || alpha == 255; };
         if ((end(now.a) || end(drawn.a)) && now.a != drawn.a) return false;
         for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
-            if (std::abs(now.*channel - drawn.*channel) > kColourStep) return false;
+            if (std::abs(now.*channel - drawn.*channel) > step) return false;
         }
     }
     return true;
@@ -875,6 +929,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     bool changed = !comparable || items.size() != lastItems_.size();
     matches_.assign(items.size(), -1);
     if (comparable) {
+        FindSteps(corners, indices);
         matched_.assign(lastItems_.size(), 0);
         // Matched in order: one that kept its look but not its place among the others counts as changed.
         std::int64_t lastMatch = -1;
@@ -885,7 +940,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
                 found->hash == hashes_[i]) {
                 lastMatch = found->index;
                 if (NearlyAsDrawn(corners.subspan(items[i].firstCorner, items[i].cornerCount),
-                                  lastItems_[found->index].firstCorner)) {
+                                  lastItems_[found->index].firstCorner, steps_[i])) {
                     matched_[found->index] = 1;
                     matches_[i] = static_cast<std::int32_t>(found->index);
                     continue;

@@ -43,7 +43,11 @@ public:
     /// channel, is kept as drawn, and drawn in that colour where its tiles are mended: a slow fade is drawn every
     /// other step, not every frame, and no pixel strays by more than 2 from the picture drawn whole. An alpha of 0 or
     /// 255, in the colour drawn or asked for, is held to the bit: an opaque item hides what lies beneath it.
+    /// Beneath a veil, a plain translucent rectangle drawn later over all of it, as a window's over the board, the
+    /// item may stray by as many steps as show through the veil as one: a twinkle beneath it is drawn seldom.
     static constexpr int kColourStep = 1;
+    /// The most that an item beneath veils may stray by, however little of it shows.
+    static constexpr int kMostVeiledStep = 32;
 
     /// What the whole picture depends on beside its items.
     struct Frame {
@@ -127,9 +131,13 @@ private:
 
     /// Hashes each item by all that it is drawn with but its colour.
     void Hash(const Batcher& batcher);
-    /// Whether an item's colours lie within `kColourStep` of those that it was last drawn in, from `firstDrawn` on in
-    /// the last frame's corners.
-    bool NearlyAsDrawn(std::span<const Batcher::Corner> corners, std::uint32_t firstDrawn) const;
+    /// Whether an item's colours lie within `step` of those that it was last drawn in, from `firstDrawn` on in the
+    /// last frame's corners.
+    bool NearlyAsDrawn(std::span<const Batcher::Corner> corners, std::uint32_t firstDrawn, int step) const;
+    /// For each item, by how much its colours may stray from those that it was drawn in and yet be kept as drawn:
+    /// `kColourStep`, or more beneath veils, plain translucent rectangles drawn later over all that it may touch,
+    /// through which a step of its own shows as less than one.
+    void FindSteps(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices);
     /// The same item in the other frame, the last or this one, when the two differ by no more than their corners'
     /// places and colours within a step: it may only have turned.
     struct Turn {
@@ -225,6 +233,15 @@ private:
     bool clearAlone_ = false;
     std::vector<std::uint32_t> ordered_;
 
+    /// For each item, as `FindSteps` tells; and the veils that it found: where each lies, what share of what lies
+    /// beneath shows through it, and its index.
+    std::vector<int> steps_;
+    struct Veil {
+        std::size_t at;
+        Reach within;
+        float shows;
+    };
+    std::vector<Veil> veils_;
     std::vector<std::uint64_t> hashes_;
     std::vector<char> matched_;
     /// For each item, the index of the same one in the last frame, or -1.

@@ -637,6 +637,74 @@ TEST_F(Painting, AColourWithinAStepOfTheOneDrawnIsKeptAsDrawn) {
     })) << "the fading square is cut to the dot's tiles in the colour that it was drawn in";
 }
 
+TEST_F(Painting, BeneathAVeilAColourIsKeptAsDrawnWhileItsChangeShowsAsLessThanAStep) {
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    // Nine tenths of what lies beneath a veil of 230 is hidden: ten steps of it show as less than one.
+    const Color veil = kDark.ToColor().WithAlpha(230.0f / 255);
+    const auto shown = [&](int alpha, std::optional<Rect> veiled) {
+        batcher.Clear();
+        batcher.Add(TurnedSquare(0), {}, Texture::Load("flag"), kWhite.WithAlpha(static_cast<float>(alpha) / 255));
+        if (veiled) {
+            Mesh cover;
+            cover.AddRect(*veiled);
+            batcher.Add(cover, {}, Texture(), veil);
+        }
+        return damage.Compare(batcher, frame);
+    };
+    const Rect whole{{0, 0}, {800, 800}}, half{{0, 0}, {400, 800}};
+    // The alpha, out of 255, the veil, and what is drawn: the colour is compared with the one last drawn, ten steps
+    // beneath the whole veil and one beneath half of it or none. A veil that changes is drawn, all that it covers too,
+    // and the square in its own colour unless that lies within its step.
+    const struct {
+        int alpha;
+        std::optional<Rect> veiled;
+        Damage::Plan plan;
+        int drawnIn;
+    } steps[] = {{240, whole, Damage::Plan::Whole, 240}, {245, whole, Damage::Plan::Keep, 0},
+                 {250, whole, Damage::Plan::Keep, 0},    {251, whole, Damage::Plan::Mend, 251},
+                 {253, whole, Damage::Plan::Keep, 0},    {253, half, Damage::Plan::Whole, 253},
+                 {254, half, Damage::Plan::Keep, 0},     {249, whole, Damage::Plan::Whole, 253},
+                 {255, whole, Damage::Plan::Mend, 255},  {251, std::nullopt, Damage::Plan::Whole, 251}};
+    for (const auto& [alpha, veiled, plan, drawnIn] : steps) {
+        EXPECT_EQ(shown(alpha, veiled), plan) << alpha << ", veiled " << (veiled ? veiled->size.x : 0);
+        if (drawnIn > 0) {
+            EXPECT_TRUE(std::ranges::any_of(damage.corners(),
+                                            [&](const Batcher::Corner& corner) { return corner.color.a == drawnIn; }))
+                << alpha << ": the square is drawn in the colour that it is kept in, or its own";
+        }
+    }
+
+    // In pixels: where an item moving beneath the veil mends the tiles, the kept square stays within a step of the
+    // picture drawn whole; and so it is once the veil has gone.
+    SpriteRenderer& fading = Show(Sprite::Load("flag"), 0);
+    SpriteRenderer& moving = Show(Sprite::Load("disc"), 0);
+    moving.size = {0.9f, 0.9f};
+    moving.sortingOrder = 1;
+    static bool veiled = true;
+    static Color veilColour = veil;
+    Drawing::SetOverlay([](Batcher& over) {
+        if (!veiled) return;
+        Mesh cover;
+        cover.AddRect({{0, 0}, Screen::size()});
+        over.Add(cover, {}, Texture(), veilColour);
+    });
+    fading.color = kWhite.WithAlpha(240.0f / 255);
+    Screenshot::Take();
+    for (const int alpha : {244, 249, 243}) {
+        fading.color = kWhite.WithAlpha(static_cast<float>(alpha) / 255);
+        moving.object().SetPosition({0.3f + 0.01f * static_cast<float>(alpha - 240), 1.2f, 0});
+        ExpectMendedIsWhole(Screen::size(), "beneath the veil at " + std::to_string(alpha));
+    }
+    fading.color = kWhite.WithAlpha(240.0f / 255);
+    Screenshot::Take();
+    fading.color = kWhite.WithAlpha(249.0f / 255);
+    veiled = false;
+    ExpectMendedIsWhole(Screen::size(), "once the veil is gone");
+    Drawing::SetOverlay({});
+}
+
 TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStale) {
     constexpr glm::ivec2 kSize{540, 960};
     // Beneath: a flag under a dark translucent veil over the whole screen. Above: a flag as wide as the screen, which
