@@ -676,6 +676,19 @@ TEST_F(Painting, BeneathAVeilAColourIsKeptAsDrawnWhileItsChangeShowsAsLessThanAS
         }
     }
 
+    // A veil drawn before the square lies beneath it, and spares it nothing.
+    Damage under;
+    const auto overVeil = [&](int alpha) {
+        batcher.Clear();
+        Mesh cover;
+        cover.AddRect(whole);
+        batcher.Add(cover, {}, Texture(), veil);
+        batcher.Add(TurnedSquare(0), {}, Texture::Load("flag"), kWhite.WithAlpha(static_cast<float>(alpha) / 255));
+        return under.Compare(batcher, frame);
+    };
+    overVeil(240);
+    EXPECT_EQ(overVeil(243), Damage::Plan::Mend) << "over the veil";
+
     // In pixels: where an item moving beneath the veil mends the tiles, the kept square stays within a step of the
     // picture drawn whole; and so it is once the veil has gone.
     SpriteRenderer& fading = Show(Sprite::Load("flag"), 0);
