@@ -682,30 +682,18 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
     const Reach everywhere{Vector2(std::numeric_limits<float>::lowest()), Vector2(std::numeric_limits<float>::max())};
     clearAlone_ = false;
     cut_.clear();
+    copies_.clear();
     const std::span<const Batcher::Corner> corners = drawn_;
     const auto source = batcher.indices();
     corners_ = all ? corners : std::span<const Batcher::Corner>(cut_);
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
     // First what lies beneath, opaque, where no item hides it whole.
     if (under_) {
-        // From the picture of it: the whole viewport, or the tiles to mend.
+        // From the picture of it, before all runs: the whole viewport, or the tiles to mend.
         const Box whole{{0, 0}, frame_.viewport};
         for (const Box& box : all ? std::span<const Box>(&whole, 1) : std::span<const Box>(rects_)) {
-            if (Hidden(TilesOf(box), -1)) continue;
-            const Vector2 low = Vector2(box.min) / scale, high = Vector2(box.min + box.size) / scale;
-            const Vector2 uvLow = Vector2(box.min) / Vector2(frame_.viewport),
-                          uvHigh = Vector2(box.min + box.size) / Vector2(frame_.viewport);
-            const auto first = static_cast<std::uint32_t>(cut_.size());
-            for (int corner = 0; corner < 4; ++corner) {
-                const Vector2 at{corner == 1 || corner == 2, corner >= 2};
-                cut_.push_back({.position = {glm::mix(low, high, at), 1}, .uv = {glm::mix(uvLow, uvHigh, at), 0}});
-            }
-            indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            if (!Hidden(TilesOf(box), -1)) copies_.push_back(box);
         }
-        if (!indices_.empty())
-            runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Picture, true});
-        // Nothing is drawn before it.
-        if (!runs_.empty()) runReach_.push_back(everywhere);
     } else if (!all) {
         // First the tiles are filled with the background, opaque: as a clear would, but with no other shader.
         const Atlas& atlas = Atlas::Instance();
@@ -727,7 +715,6 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
             clearAlone_ = true;
         }
     }
-    if (all && under_) corners_ = cut_;
     std::array<Batcher::Corner, 16> polygon;
     const auto items = items_;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -738,18 +725,8 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         if (all) {
             // What a later item hides everywhere is not drawn at all.
             if (Hidden(TilesOf(corners.subspan(item.firstCorner, item.cornerCount)), index)) continue;
-            if (under_) {
-                // Beside the picture of what lies beneath, as corners of their own.
-                const auto offset = static_cast<std::uint32_t>(cut_.size()) - item.firstCorner;
-                cut_.insert(cut_.end(), corners.begin() + item.firstCorner,
-                            corners.begin() + item.firstCorner + item.cornerCount);
-                for (std::uint32_t k = 0; k < item.indexCount; ++k)
-                    indices_.push_back(source[item.firstIndex + k] + offset);
-                corners_ = cut_;
-            } else {
-                indices_.insert(indices_.end(), source.begin() + item.firstIndex,
-                                source.begin() + item.firstIndex + item.indexCount);
-            }
+            indices_.insert(indices_.end(), source.begin() + item.firstIndex,
+                            source.begin() + item.firstIndex + item.indexCount);
         } else {
             // Whole, where all it may touch is drawn anew; else each triangle is cut to each block to mend that it
             // may touch. Not some of each: where a whole triangle met a cut one, the corners cut along their side
@@ -806,7 +783,7 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         const bool enlarged = item.kind != Batcher::Kind::Picture ||
                               (!(batch.picture && *batch.picture) &&
                                Enlarged(corners, source, item, scale, Atlas::Instance().size(batch.sheet)));
-        candidates_.push_back({{at, count, item.batch, item.kind, false, enlarged},
+        candidates_.push_back({{at, count, item.batch, item.kind, enlarged},
                                ReachOf(corners.subspan(item.firstCorner, item.cornerCount))});
     }
     // Each kind of item, and each way of reading the picture, in runs of its own, and neighbours joined where that
@@ -833,9 +810,9 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
 bool Damage::Binds(const Batcher& batcher, const Run& a, const Run& b) {
     const Batcher::Batch &first = batcher.batches()[a.batch], &second = batcher.batches()[b.batch];
     const auto own = [](const Batcher::Batch& batch) { return batch.picture ? batch.picture->data().get() : nullptr; };
-    return !a.beneath && !b.beneath && first.picture.has_value() == second.picture.has_value() &&
-           own(first) == own(second) && (own(first) || first.sheet == second.sheet) &&
-           first.repeats == second.repeats && (!first.glyphs || !second.glyphs || first.glyphs == second.glyphs);
+    return first.picture.has_value() == second.picture.has_value() && own(first) == own(second) &&
+           (own(first) || first.sheet == second.sheet) && first.repeats == second.repeats &&
+           (!first.glyphs || !second.glyphs || first.glyphs == second.glyphs);
 }
 
 void Damage::Place(const Batcher& batcher, const Run& piece, const Reach& reach, bool loose) {
@@ -865,7 +842,7 @@ void Damage::Place(const Batcher& batcher, const Run& piece, const Reach& reach,
         if (runReach_[r].Meets(reach)) break;
     }
     pieces_.push_back({piece.firstIndex, piece.indexCount, runs_.size()});
-    runs_.push_back({0, 0, piece.batch, piece.kind, false, piece.enlarged});
+    runs_.push_back({0, 0, piece.batch, piece.kind, piece.enlarged});
     runReach_.push_back(reach);
 }
 

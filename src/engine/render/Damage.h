@@ -78,8 +78,6 @@ public:
     struct Run {
         std::uint32_t firstIndex = 0, indexCount = 0, batch = 0;
         Batcher::Kind kind = Batcher::Kind::Mixed;
-        /// Puts down the picture of what lies beneath (`Part::under`) instead, opaque.
-        bool beneath = false;
         /// Every picture in it is drawn at least as large as its texels, so that the sampler reads the largest level
         /// alone (`kMostEnlargedTexels`): it may be read from that level without choosing one, at the same texels.
         bool enlarged = false;
@@ -121,6 +119,9 @@ public:
     std::span<const Batcher::Corner> corners() const { return corners_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Run> runs() const { return runs_; }
+    /// Over a picture of what lies beneath (`Part::under`): where it is put down, opaque, before any run, as it is,
+    /// pixel for pixel. It is a copy, not a shader pass: a software rasteriser copies memory there.
+    std::span<const Box> copies() const { return copies_; }
 
 private:
     struct Known {
@@ -215,6 +216,7 @@ private:
     glm::ivec2 tiles_{0};
     std::vector<char> marked_;
     std::vector<Box> rects_;
+    std::vector<Box> copies_;
     /// Marked tiles below and to the left of each tile corner.
     std::vector<int> sums_;
     std::span<const Batcher::Corner> corners_;

@@ -25,7 +25,8 @@ public:
         painter_.SetKeepsPixels(true);
     }
 
-    int Paint(glm::ivec2 size) {
+    int Paint(glm::ivec2 size, const Painter::Storage& storage) {
+        painter_.SetStorage(storage);
         // Kept while the size is, so that a shot draws only what has changed since the last.
         if (size != size_) {
             size_ = {};
@@ -59,8 +60,16 @@ Bitmap ReadPixels(glm::ivec2 size) {
 }  // namespace
 
 Screenshot Screenshot::Take(glm::ivec2 size) {
+    return Take(size, false);
+}
+
+Screenshot Screenshot::TakeLaidOutAsAWindow(glm::ivec2 size) {
+    return Take(size, true);
+}
+
+Screenshot Screenshot::Take(glm::ivec2 size, bool asAWindow) {
     OffscreenTarget& target = Lasting<OffscreenTarget>();
-    const int drawCalls = target.Paint(size);
+    const int drawCalls = target.Paint(size, asAWindow ? Painter::Storage::OfWindow() : Painter::Storage{});
     return {ReadPixels(size), drawCalls, target.layerBytes(), target.beneathRedrawn()};
 }
 

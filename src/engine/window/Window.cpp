@@ -89,6 +89,7 @@ Window::Window(const Options& options) : parts_(std::make_unique<Parts>(options)
     // Where the display gives more pixels than asked for.
     parts_->painter.FitPictures(Viewport(window).size.x / Screen::size().x);
     parts_->painter.SetKeepsPixels(KeepPixels());
+    parts_->painter.SetStorage(Painter::Storage::OfWindow());
     SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
     if (parts_->icon.valid()) SDL_SetWindowIcon(window, parts_->icon.get().AsSurface().get());
     SDL_GL_SetSwapInterval(1);

@@ -112,11 +112,12 @@ protected:
 
     /// Takes a shot, which mends what the framebuffer keeps, and holds it against one drawn whole. Returns its draw
     /// calls.
-    static int ExpectMendedIsWhole(glm::ivec2 size, const std::string& step) {
-        const Screenshot mended = Screenshot::Take(size);
+    static int ExpectMendedIsWhole(glm::ivec2 size, const std::string& step,
+                                   Screenshot (*take)(glm::ivec2) = &Screenshot::Take) {
+        const Screenshot mended = take(size);
         // Another size, of another picture within the bars, loses all that was kept, so that all of it is drawn.
-        Screenshot::Take(size + 2);
-        const Screenshot whole = Screenshot::Take(size);
+        take(size + 2);
+        const Screenshot whole = take(size);
         int worst = 0;
         for (std::size_t i = 0; i < whole.picture.pixels.size(); ++i) {
             const Color32 a = whole.picture.pixels[i], b = mended.picture.pixels[i];
@@ -816,6 +817,45 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
     // Once nothing turns, the picture beneath no longer pays, and is let go.
     for (int i = 0; i < 31; ++i) shot = Screenshot::Take(kSize);
     EXPECT_EQ(shot.layerBytes, 0U);
+}
+
+TEST_F(Painting, APictureBeneathLaidOutAsAWindowsPixelsArePutDownTheRightWayUp) {
+    constexpr glm::ivec2 kSize{540, 960};
+    // A window's rows are stored from the top, and blue first, a shot's from the bottom, red first. The picture
+    // beneath is laid out as its framebuffer is, drawn upside down for a window, and put down the right way up.
+    SpriteRenderer& backdrop = Show(Sprite::Load("flag"), 0);
+    backdrop.object().SetPosition({2, 17, 0});
+    for (int i = 0; i < 8; ++i) Show(Sprite::Load("disc"), 120.0f * i).sortingOrder = 1;
+    SpriteRenderer& turning = Show(Sprite::Load("card"), 0);
+    turning.size = {9, 9};
+    turning.object().SetPosition({5.4f, 9.6f, 0});
+    turning.sortingOrder = 2;
+    int frame = 0;
+    const auto turn = [&] { turning.object().SetEulerAngles({0, 0, ++frame % 2 ? 10.0f : 20.0f}); };
+    turn();
+    const Screenshot first = Screenshot::Take(kSize);
+    // Kept for a shot, and then for a window: the picture laid out the one way is not read the other.
+    using Take = Screenshot (*)(glm::ivec2);
+    for (const auto& [layout, take] :
+         {std::pair<const char*, Take>{"as a shot's", &Screenshot::Take},
+          std::pair<const char*, Take>{"as a window's", &Screenshot::TakeLaidOutAsAWindow}}) {
+        for (int i = 0; i < 40; ++i) {
+            turn();
+            shot = take(kSize);
+        }
+        ASSERT_GT(shot.layerBytes, 0U) << layout;
+        int worst = 0;
+        for (std::size_t i = 0; i < first.picture.pixels.size(); ++i) {
+            const Color32 a = first.picture.pixels[i], b = shot.picture.pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 2) << layout;
+        backdrop.object().SetPosition({3, 6, 0});
+        turn();
+        ExpectMendedIsWhole(kSize, std::string("what lies beneath moves, laid out ") + layout, take);
+        backdrop.object().SetPosition({2, 17, 0});
+        turn();
+    }
 }
 
 TEST_F(Painting, TheSplitStaysPutOnceWhatOpenedUnderTheTurningItemIsStill) {

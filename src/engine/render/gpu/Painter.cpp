@@ -1,5 +1,9 @@
 #include "engine/render/gpu/Painter.h"
 
+#include <string_view>
+
+#include <GLES2/gl2ext.h>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
@@ -80,20 +84,35 @@ Painter::LargestLevel::~LargestLevel() {
     glDeleteSamplers(std::ssize(samplers), samplers.data());
 }
 
-Painter::Layer::Layer(glm::ivec2 size) : size(size) {
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    // Put down pixel for pixel.
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+Painter::Storage Painter::Storage::OfWindow() {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    bool blueFirst = false;
+    for (GLint i = 0; i < count && !blueFirst; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        blueFirst = name != nullptr && std::string_view(name) == "GL_EXT_texture_format_BGRA8888";
+    }
+    return {.topRowFirst = true, .blueFirst = blueFirst};
+}
+
+Painter::Layer::Layer(glm::ivec2 size, Storage storage) : size(size) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    // Blue first if the driver can draw into it so, else red first, as every driver can.
+    for (const bool blueFirst : {storage.blueFirst, false}) {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        if (blueFirst) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        } else {
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        }
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        if (!blueFirst || glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;
+        glDeleteTextures(1, &texture);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
@@ -104,6 +123,16 @@ Painter::Layer::~Layer() {
 
 Painter::Painter(Loading loading, std::unique_ptr<TextureStore> pictures)
     : loading_(loading), textures_(std::move(pictures)) {}
+
+void Painter::SetStorage(Storage storage) {
+    if (storage == storage_) return;
+    storage_ = storage;
+    // A picture beneath laid out the other way is made anew, and all drawn over it.
+    if (!layer_) return;
+    layer_.reset();
+    beneath_.Forget();
+    damage_.Forget();
+}
 
 std::unique_ptr<TextureStore> Painter::StartPictures(float zoom, Loading loading,
                                                      std::span<const Batcher::SheetPicture> first) {
@@ -165,7 +194,7 @@ int Painter::Paint(const Rect& viewport) {
     } else {
         if (!layer_ || layer_->size != size) {
             layer_.reset();
-            layer_.emplace(size);
+            layer_.emplace(size, storage_);
             beneath_.Forget();
         }
         beneath = beneath_.Compare(batcher, frame, {.first = 0, .end = split_, .mostRuns = kRunsBeneath});
@@ -177,7 +206,7 @@ int Painter::Paint(const Rect& viewport) {
             if (beneath == Damage::Plan::Whole) ClearTo(background);
             buffers_.Upload(0, beneath_.corners());
             buffers_.Upload(1, beneath_.indices());
-            drawCalls += Draw(batcher, beneath_, {0, 0});
+            drawCalls += Draw(batcher, beneath_, storage_.topRowFirst);
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         }
         beneathRedrawn_ = beneath == Damage::Plan::Keep ? 0 : beneath == Damage::Plan::Whole ? 1 : beneath_.share();
@@ -188,13 +217,14 @@ int Painter::Paint(const Rect& viewport) {
     if (plan != Damage::Plan::Keep) {
         glViewport(corner.x, corner.y, size.x, size.y);
         // The bars too: the scene's edges fade into that colour, so that they run on into the bars unbroken. While
-        // mending, the damage's first triangles clear what they mend.
+        // mending, the picture beneath, or else the damage's first triangles, clear what they mend.
         if (plan == Damage::Plan::Whole) ClearTo(background);
+        if (split_ > 0) PutDownBeneath(damage_, corner);
         buffers_.Upload(0, damage_.corners());
         buffers_.Upload(1, damage_.indices());
-        drawCalls += Draw(batcher, damage_, corner);
+        drawCalls += Draw(batcher, damage_, false);
     }
-    // Only once the frame is drawn: this frame's runs may copy from the picture beneath that it lets go.
+    // Only once the frame is drawn: this frame has copied from the picture beneath that it may let go.
     Split(beneath, plan, size);
     if (split_ > 0 && split_ < batcher.items().size()) splitPicture_ = batcher.items()[split_].picture;
     return drawCalls;
@@ -249,35 +279,40 @@ void Painter::Split(Damage::Plan beneath, Damage::Plan plan, glm::ivec2 size) {
     damage_.Forget();
 }
 
-int Painter::Draw(const Batcher& batcher, const Damage& damage, glm::ivec2 origin) {
+int Painter::Draw(const Batcher& batcher, const Damage& damage, bool upsideDown) {
     int drawCalls = 0;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Damage::Run& run : damage.runs()) {
-        // The copy of the picture beneath draws from no batch: there may be none, once all above it are gone.
-        const Batcher::Batch* batch = run.beneath ? nullptr : &batcher.batches()[run.batch];
-        if (run.beneath) {
-            program_.UseCopy(Screen::size(), origin);
-        } else {
-            program_.Use(run.kind, Screen::size());
-        }
+        const Batcher::Batch& batch = batcher.batches()[run.batch];
+        program_.Use(run.kind, Screen::size(), upsideDown);
         glActiveTexture(Program::kGlyphUnit);
-        textures_->BindGlyphs(batch && batch->glyphs ? *batch->glyphs : blank_);
+        textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);
-        if (run.beneath) {
-            // Opaque: it needs no blending.
-            glBindTexture(GL_TEXTURE_2D, layer_->texture);
-            glDisable(GL_BLEND);
-        } else {
-            textures_->BindPicture(batch->picture.value_or(Texture()), batch->repeats, batch->sheet);
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        }
-        glBindSampler(Program::kPictureUnit - GL_TEXTURE0,
-                      batch && run.enlarged ? largest_.samplers[batch->repeats ? 1 : 0] : 0);
+        textures_->BindPicture(batch.picture.value_or(Texture()), batch.repeats, batch.sheet);
+        glBindSampler(Program::kPictureUnit - GL_TEXTURE0, run.enlarged ? largest_.samplers[batch.repeats ? 1 : 0] : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(run.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;
     }
     return drawCalls;
+}
+
+void Painter::PutDownBeneath(const Damage& damage, glm::ivec2 origin) const {
+    if (damage.copies().empty()) return;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_->framebuffer);
+    const int height = layer_->size.y;
+    for (const Damage::Box& box : damage.copies()) {
+        const glm::ivec2 from = box.min, to = box.min + box.size;
+        // Where it was drawn upside down, it is read upside down: the copy is then one of memory, row for row.
+        const int fromY = storage_.topRowFirst ? height - from.y : from.y;
+        const int toY = storage_.topRowFirst ? height - to.y : to.y;
+        glBlitFramebuffer(from.x, fromY, to.x, toY, origin.x + from.x, origin.y + from.y, origin.x + to.x,
+                          origin.y + to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 }  // namespace engine

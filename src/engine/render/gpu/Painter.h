@@ -18,6 +18,21 @@ class Painter {
 public:
     using Loading = TextureStore::Loading;
 
+    /// How the framebuffer that it draws into lays out its pixels in memory. The picture that it may keep of what
+    /// lies beneath is laid out the same way, so that putting it down is a plain copy: a software rasteriser then
+    /// copies memory, row by row, where a shader would compute each pixel. Any other layout is put down as well,
+    /// only more slowly there.
+    struct Storage {
+        /// Rows from the top, as Mesa's drivers keep a window's; a framebuffer of one's own keeps them from the
+        /// bottom.
+        bool topRowFirst = false;
+        /// Blue, green, red and alpha in each pixel, as a window's are on Mesa's drivers, or red first.
+        bool blueFirst = false;
+        /// As a window's are likely stored by this graphics context.
+        static Storage OfWindow();
+        bool operator==(const Storage&) const = default;
+    };
+
     /// `pictures` may have been started before the graphics context, with `StartPictures`.
     explicit Painter(Loading loading, std::unique_ptr<TextureStore> pictures = nullptr);
 
@@ -30,6 +45,8 @@ public:
     /// Tells whether the framebuffer keeps what was drawn into it from one frame to the next, as a window whose
     /// buffers are preserved when it is shown does. Then only what has changed is drawn; without, all of it.
     void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+    /// Tells how the framebuffer lays out its pixels: at first as one's own does, rows from the bottom, red first.
+    void SetStorage(Storage storage);
     /// Tells that the framebuffer has lost what it kept, as when it is made anew for another size.
     void ForgetPixels() { damage_.Forget(); }
     /// Fills `viewport` with the virtual screen, and the bars beside it with the main camera's background colour, or
@@ -70,9 +87,10 @@ private:
         std::array<GLuint, 2> samplers{};
     };
 
-    /// A texture of the viewport's size, and a framebuffer that draws into it.
+    /// A texture of the viewport's size, laid out as `storage` tells, and a framebuffer that draws into it: upside
+    /// down where the rows are stored from the top.
     struct Layer {
-        explicit Layer(glm::ivec2 size);
+        Layer(glm::ivec2 size, Storage storage);
         ~Layer();
         Layer(const Layer&) = delete;
         Layer& operator=(const Layer&) = delete;
@@ -81,12 +99,15 @@ private:
         GLuint texture = 0, framebuffer = 0;
     };
 
-    /// Draws the damage's runs, into a viewport whose lower left lies at `origin`. Returns the number of draw calls.
-    int Draw(const Batcher& batcher, const Damage& damage, glm::ivec2 origin);
+    /// Draws the damage's runs, upside down or not. Returns the number of draw calls.
+    int Draw(const Batcher& batcher, const Damage& damage, bool upsideDown);
+    /// Puts the picture beneath down where the damage copies it, into a viewport whose lower left lies at `origin`.
+    void PutDownBeneath(const Damage& damage, glm::ivec2 origin) const;
     /// Decides from what this frame changed where the next one is split, if it is.
     void Split(Damage::Plan beneath, Damage::Plan plan, glm::ivec2 size);
 
     Loading loading_;
+    Storage storage_;
     Buffers buffers_;
     Program program_;
     LargestLevel largest_;

@@ -17,6 +17,8 @@ layout(location = 2) in vec3 cornerEffect;
 layout(location = 3) in vec4 cornerColor;
 layout(location = 4) in vec4 cornerOutline;
 uniform vec2 screenSize;
+// -1 draws upside down.
+uniform float flip;
 out vec3 uv, effect;
 out vec4 color, outline;
 
@@ -28,14 +30,14 @@ void main() {
     color = cornerColor;
     outline = cornerOutline;
     // There is no depth test: z only cuts off what lies behind a perspective camera.
-    gl_Position = vec4(2.0 * position.xy / screenSize - position.z, position.z - 2.0 * kNearest, position.z);
+    vec2 at = 2.0 * position.xy / screenSize - position.z;
+    gl_Position = vec4(at.x, at.y * flip, position.z - 2.0 * kNearest, position.z);
 })";
 
-/// After a line that defines KIND as one of `Batcher::Kind`, or one more for the copy.
+/// After a line that defines KIND as one of `Batcher::Kind`.
 constexpr const char* kFragmentSource = R"(
 precision highp float;
 uniform sampler2D picture, glyphs;
-uniform ivec2 origin;
 in vec3 uv, effect;
 in vec4 color, outline;
 out vec4 result;
@@ -76,8 +78,6 @@ void main() {
     result = Picture();
 #elif KIND == 2
     result = Glyph();
-#elif KIND == 4
-    result = texelFetch(picture, ivec2(gl_FragCoord.xy) - origin, 0);
 #else
     vec4 asPicture = Picture(), asGlyph = Glyph();
     result = uv.z > 0.0 ? asGlyph : asPicture;
@@ -130,8 +130,8 @@ Program::Program() {
         glUniform1i(glGetUniformLocation(id, "picture"), kPictureUnit - GL_TEXTURE0);
         glUniform1i(glGetUniformLocation(id, "glyphs"), kGlyphUnit - GL_TEXTURE0);
         screenSizes_[kind] = glGetUniformLocation(id, "screenSize");
+        flips_[kind] = glGetUniformLocation(id, "flip");
     }
-    origin_ = glGetUniformLocation(ids_.back(), "origin");
     DescribeCorners();
 }
 
@@ -139,16 +139,11 @@ Program::~Program() {
     for (const GLuint id : ids_) glDeleteProgram(id);
 }
 
-void Program::UseCopy(Vector2 screenSize, glm::ivec2 origin) const {
-    glUseProgram(ids_.back());
-    glUniform2f(screenSizes_.back(), screenSize.x, screenSize.y);
-    glUniform2i(origin_, origin.x, origin.y);
-}
-
-void Program::Use(Batcher::Kind kind, Vector2 screenSize) const {
+void Program::Use(Batcher::Kind kind, Vector2 screenSize, bool upsideDown) const {
     const auto index = static_cast<std::size_t>(kind);
     glUseProgram(ids_[index]);
     glUniform2f(screenSizes_[index], screenSize.x, screenSize.y);
+    glUniform1f(flips_[index], upsideDown ? -1.0f : 1.0f);
 }
 
 }  // namespace engine

@@ -22,18 +22,13 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    /// Puts the variant for `kind` in use, for positions given in a space of `screenSize`.
-    void Use(Batcher::Kind kind, Vector2 screenSize) const;
-    /// Puts in use the variant that copies the picture's texels one for one, that at its lower left to the window's
-    /// pixel `origin`.
-    void UseCopy(Vector2 screenSize, glm::ivec2 origin) const;
+    /// Puts the variant for `kind` in use, for positions given in a space of `screenSize`, drawn upside down or not.
+    void Use(Batcher::Kind kind, Vector2 screenSize, bool upsideDown = false) const;
 
 private:
-    /// The kinds, and the copy.
-    static constexpr std::size_t kKinds = static_cast<std::size_t>(Batcher::Kind::Mixed) + 2;
+    static constexpr std::size_t kKinds = static_cast<std::size_t>(Batcher::Kind::Mixed) + 1;
     std::array<GLuint, kKinds> ids_{};
-    std::array<GLint, kKinds> screenSizes_{};
-    GLint origin_ = -1;
+    std::array<GLint, kKinds> screenSizes_{}, flips_{};
 };
 
 }  // namespace engine
