@@ -119,8 +119,8 @@ public:
     std::span<const Batcher::Corner> corners() const { return corners_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Run> runs() const { return runs_; }
-    /// Over a picture of what lies beneath (`Part::under`): where it is put down, opaque, before any run, as it is,
-    /// pixel for pixel. It is a copy, not a shader pass: a software rasteriser copies memory there.
+    /// Over a picture of what lies beneath (`Part::under`): where it is put down, opaque and pixel for pixel, before
+    /// any run. That is the whole viewport when all is drawn, else the boxes to mend that no item hides whole.
     std::span<const Box> copies() const { return copies_; }
 
 private:

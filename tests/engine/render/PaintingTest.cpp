@@ -112,19 +112,36 @@ protected:
 
     /// Takes a shot, which mends what the framebuffer keeps, and holds it against one drawn whole. Returns its draw
     /// calls.
+    /// The largest difference between two pictures of one size in any colour channel.
+    static int Difference(const Bitmap& a, const Bitmap& b) {
+        int worst = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            const Color32 x = a.pixels[i], y = b.pixels[i];
+            worst = std::max({worst, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+        }
+        return worst;
+    }
+
     static int ExpectMendedIsWhole(glm::ivec2 size, const std::string& step,
                                    Screenshot (*take)(glm::ivec2) = &Screenshot::Take) {
         const Screenshot mended = take(size);
         // Another size, of another picture within the bars, loses all that was kept, so that all of it is drawn.
         take(size + 2);
-        const Screenshot whole = take(size);
-        int worst = 0;
-        for (std::size_t i = 0; i < whole.picture.pixels.size(); ++i) {
-            const Color32 a = whole.picture.pixels[i], b = mended.picture.pixels[i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        EXPECT_LE(worst, 2) << step;
+        EXPECT_LE(Difference(take(size).picture, mended.picture), 2) << step;
         return mended.drawCalls;
+    }
+
+    /// A flag as wide as the screen, its edges soft as those of the game's pictures, which turns every frame, to and
+    /// fro, by `turn`.
+    static SpriteRenderer& ShowTurning(int sortingOrder) {
+        SpriteRenderer& turning = Show(Sprite::Load("card"), 0);
+        turning.size = {9, 9};
+        turning.object().SetPosition({5.4f, 9.6f, 0});
+        turning.sortingOrder = sortingOrder;
+        return turning;
+    }
+    static void Turn(SpriteRenderer& turning, int& frame) {
+        turning.object().SetEulerAngles({0, 0, ++frame % 2 ? 10.0f : 20.0f});
     }
 
     /// The flag drawn `side` pixels wide over a larger white square, both about the middle of `Show`'s square at x.
@@ -722,8 +739,7 @@ TEST_F(Painting, BeneathAVeilAColourIsKeptAsDrawnWhileItsChangeShowsAsLessThanAS
 TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStale) {
     constexpr glm::ivec2 kSize{540, 960};
     // Beneath: a flag under a dark translucent veil over the whole screen. Above: a flag as wide as the screen, which
-    // turns every frame, to and fro. Its edges are soft, as those of the game's pictures: a hard one would be drawn
-    // a little differently cut than whole.
+    // turns every frame. A hard edge would be drawn a little differently cut than whole.
     SpriteRenderer& backdrop = Show(Sprite::Load("flag"), 0);
     backdrop.object().SetPosition({4, 12, 0});
     // A picture beneath pays only for enough items.
@@ -733,12 +749,9 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
     veil.object().SetPosition({5.4f, 9.6f, 0});
     veil.color = kBlack.WithAlpha(0.7f);
     veil.sortingOrder = 2;
-    SpriteRenderer& turning = Show(Sprite::Load("card"), 0);
-    turning.size = {9, 9};
-    turning.object().SetPosition({5.4f, 9.6f, 0});
-    turning.sortingOrder = 4;
+    SpriteRenderer& turning = ShowTurning(4);
     int frame = 0;
-    const auto turn = [&] { turning.object().SetEulerAngles({0, 0, ++frame % 2 ? 10.0f : 20.0f}); };
+    const auto turn = [&] { Turn(turning, frame); };
     turn();
     const Screenshot first = Screenshot::Take(kSize);
     EXPECT_EQ(first.layerBytes, 0U);
@@ -749,14 +762,8 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
     EXPECT_EQ(shot.layerBytes, static_cast<std::size_t>(kSize.x) * kSize.y * 4) << "the picture beneath pays";
     EXPECT_LE(shot.drawCalls, 20);
     // Put together over the picture beneath, mended and drawn whole, as drawn without it.
-    for (const Screenshot& layered : {shot, (Screenshot::Take(kSize + 2), Screenshot::Take(kSize))}) {
-        int worst = 0;
-        for (std::size_t i = 0; i < first.picture.pixels.size(); ++i) {
-            const Color32 a = first.picture.pixels[i], b = layered.picture.pixels[i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        EXPECT_LE(worst, 2);
-    }
+    for (const Screenshot& layered : {shot, (Screenshot::Take(kSize + 2), Screenshot::Take(kSize))})
+        EXPECT_LE(Difference(first.picture, layered.picture), 2);
 
     // Whatever changes beneath, while the flag above goes on turning.
     Object* popup = nullptr;
@@ -826,12 +833,9 @@ TEST_F(Painting, APictureBeneathLaidOutAsAWindowsPixelsArePutDownTheRightWayUp) 
     SpriteRenderer& backdrop = Show(Sprite::Load("flag"), 0);
     backdrop.object().SetPosition({2, 17, 0});
     for (int i = 0; i < 8; ++i) Show(Sprite::Load("disc"), 120.0f * i).sortingOrder = 1;
-    SpriteRenderer& turning = Show(Sprite::Load("card"), 0);
-    turning.size = {9, 9};
-    turning.object().SetPosition({5.4f, 9.6f, 0});
-    turning.sortingOrder = 2;
+    SpriteRenderer& turning = ShowTurning(2);
     int frame = 0;
-    const auto turn = [&] { turning.object().SetEulerAngles({0, 0, ++frame % 2 ? 10.0f : 20.0f}); };
+    const auto turn = [&] { Turn(turning, frame); };
     turn();
     const Screenshot first = Screenshot::Take(kSize);
     // Kept for a shot, and then for a window: the picture laid out the one way is not read the other.
@@ -844,12 +848,7 @@ TEST_F(Painting, APictureBeneathLaidOutAsAWindowsPixelsArePutDownTheRightWayUp) 
             shot = take(kSize);
         }
         ASSERT_GT(shot.layerBytes, 0U) << layout;
-        int worst = 0;
-        for (std::size_t i = 0; i < first.picture.pixels.size(); ++i) {
-            const Color32 a = first.picture.pixels[i], b = shot.picture.pixels[i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        EXPECT_LE(worst, 2) << layout;
+        EXPECT_LE(Difference(first.picture, shot.picture), 2) << layout;
         backdrop.object().SetPosition({3, 6, 0});
         turn();
         ExpectMendedIsWhole(kSize, std::string("what lies beneath moves, laid out ") + layout, take);
@@ -954,12 +953,7 @@ TEST_F(Painting, AMendedPictureIsTheOneDrawnWhole) {
         // Another size loses what the framebuffer kept, so that all of it is drawn.
         Screenshot::Take({size.x, size.y + 1});
         shot = Screenshot::Take(size);
-        int worst = 0;
-        for (std::size_t i = 0; i < shot.picture.pixels.size(); ++i) {
-            const Color32 a = shot.picture.pixels[i], b = mended.picture.pixels[i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        EXPECT_LE(worst, 2) << "step " << step;
+        EXPECT_LE(Difference(shot.picture, mended.picture), 2) << "step " << step;
     }
 }
 
