@@ -827,7 +827,8 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
 }
 
 TEST_F(Painting, APictureBeneathLaidOutAsAWindowsPixelsArePutDownTheRightWayUp) {
-    constexpr glm::ivec2 kSize{540, 960};
+    // Wider than the screen, so that the picture lies between bars.
+    constexpr glm::ivec2 kSize{600, 960};
     // A window's rows are stored from the top, and blue first, a shot's from the bottom, red first. The picture
     // beneath is laid out as its framebuffer is, drawn upside down for a window, and put down the right way up.
     SpriteRenderer& backdrop = Show(Sprite::Load("flag"), 0);
