@@ -65,30 +65,47 @@ Corner Between(const Corner& a, const Corner& b, float t) {
             blend(a.outline, b.outline)};
 }
 
-/// A triangle being cut. Each of four cuts adds one corner at most, or a few more through rounding.
-struct Polygon {
-    std::array<Corner, 16> corners;
-    std::uint32_t count = 0;
-
-    Polygon Cut(const Rect& clip, int side) const {
-        Polygon kept;
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const Corner &from = corners[i], &to = corners[(i + 1) % count];
-            const float start = Inside(from, clip, side), end = Inside(to, clip, side);
-            if (start >= 0) kept.corners[kept.count++] = from;
-            // Worked out from the same end of a side whichever way round it is walked, so that two triangles that
-            // share it, cut alike, still meet without a crack.
-            if (start * end < 0) {
-                const auto key = [](const Corner& corner) {
-                    return std::tuple(corner.position.x, corner.position.y, corner.position.z);
-                };
-                kept.corners[kept.count++] = key(from) < key(to) ? Between(from, to, start / (start - end))
-                                                                 : Between(to, from, end / (end - start));
-            }
+/// Cuts the convex polygon of `count` corners at `from` by one side of `clip`, into `to`. Returns the corners left:
+/// each cut adds one at most, or a few more through rounding.
+std::uint32_t CutBySide(const Corner* from, std::uint32_t count, const Rect& clip, int side, Corner* to) {
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Corner &start = from[i], &end = from[(i + 1) % count];
+        const float inStart = Inside(start, clip, side), inEnd = Inside(end, clip, side);
+        if (inStart >= 0) to[kept++] = start;
+        // Worked out from the same end of a side whichever way round it is walked, so that two triangles that
+        // share it, cut alike, still meet without a crack.
+        if (inStart * inEnd < 0) {
+            const auto key = [](const Corner& corner) {
+                return std::tuple(corner.position.x, corner.position.y, corner.position.z);
+            };
+            to[kept++] = key(start) < key(end) ? Between(start, end, inStart / (inStart - inEnd))
+                                               : Between(end, start, inEnd / (inEnd - inStart));
         }
-        return kept;
     }
-};
+    return kept;
+}
+
+/// Cuts a triangle to `clip`, into `into`, by each side in turn, passing the corners between `into` and a spare
+/// array: one that lies inside is kept as it is, and one beyond a side is gone, without cutting.
+std::uint32_t CutTriangle(const Corner& a, const Corner& b, const Corner& c, const Rect& clip,
+                          std::array<Corner, 16>& into) {
+    const unsigned byA = SidesCrossed(a, clip), byB = SidesCrossed(b, clip), byC = SidesCrossed(c, clip);
+    if (byA & byB & byC) return 0;
+    into[0] = a;
+    into[1] = b;
+    into[2] = c;
+    if (!(byA | byB | byC)) return 3;
+    std::array<Corner, 16> spare;
+    Corner *from = into.data(), *to = spare.data();
+    std::uint32_t count = 3;
+    // An even number of cuts: the last writes into `into`.
+    for (int side = 0; side < 4; ++side) {
+        count = CutBySide(from, count, clip, side, to);
+        std::swap(from, to);
+    }
+    return count;
+}
 
 }  // namespace
 
@@ -230,10 +247,7 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
 
 std::uint32_t Batcher::Cut(const Corner& a, const Corner& b, const Corner& c, const Rect& clip,
                            std::array<Corner, 16>& into) {
-    Polygon polygon{{a, b, c}, 3};
-    for (int side = 0; side < 4 && polygon.count > 0; ++side) polygon = polygon.Cut(clip, side);
-    std::copy_n(polygon.corners.begin(), polygon.count, into.begin());
-    return polygon.count;
+    return CutTriangle(a, b, c, clip, into);
 }
 
 Batcher::Kind Batcher::Together(Kind a, Kind b) {
@@ -341,12 +355,11 @@ void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         return;
     }
 
-    Polygon polygon{{corners_[a], corners_[b], corners_[c]}, 3};
-    for (int side = 0; side < 4; ++side) polygon = polygon.Cut(*clip_, side);
+    std::array<Corner, 16> polygon;
+    const std::uint32_t count = CutTriangle(corners_[a], corners_[b], corners_[c], *clip_, polygon);
     const auto first = static_cast<std::uint32_t>(corners_.size());
-    corners_.insert(corners_.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-    for (std::uint32_t i = 2; i < polygon.count; ++i)
-        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    corners_.insert(corners_.end(), polygon.begin(), polygon.begin() + count);
+    for (std::uint32_t i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
 
 }  // namespace engine

@@ -56,6 +56,31 @@ TEST(Camera, MapsTheWorldToTheScreenAndBackAsItDraws) {
     EXPECT_FALSE(Camera::main());
 }
 
+TEST(Batcher, CutsATriangleToARectangleKeepingOneWithinAsItIsAndNothingOfOneBeyondASide) {
+    const Rect clip{{10, 10}, {20, 20}};
+    // Its texture follows its place, so that a cut corner tells whether it was worked out where it lies.
+    const auto at = [](float x, float y) {
+        return Batcher::Corner{.position = {x, y, 1}, .uv = {x / 100, y / 100, 0}};
+    };
+    std::array<Batcher::Corner, 16> cut;
+    const std::array within{at(12, 12), at(28, 12), at(12, 28)};
+    ASSERT_EQ(Batcher::Cut(within[0], within[1], within[2], clip, cut), 3U);
+    for (std::size_t k = 0; k < within.size(); ++k) EXPECT_EQ(cut[k].position, within[k].position) << k;
+    // Beyond the bottom, though across the sides.
+    EXPECT_EQ(Batcher::Cut(at(0, 0), at(100, 0), at(50, 5), clip, cut), 0U);
+    // Across the square's corner: all of it but an eighth, five corners.
+    const std::uint32_t count = Batcher::Cut(at(0, 0), at(50, 0), at(0, 50), clip, cut);
+    ASSERT_EQ(count, 5U);
+    float area = 0;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const Vector3 &from = cut[k].position, &to = cut[(k + 1) % count].position;
+        area += (from.x * to.y - to.x * from.y) / 2;
+        EXPECT_TRUE(from.x >= 10 - 1e-4f && from.x <= 30 + 1e-4f && from.y >= 10 - 1e-4f && from.y <= 30 + 1e-4f) << k;
+        ExpectNear(cut[k].uv, {from.x / 100, from.y / 100, 0});
+    }
+    EXPECT_NEAR(std::abs(area), 350, 1e-2f);
+}
+
 TEST(Renderers, SortByLayerOrderDepthAndAgeWithGroupsAsOne) {
     test::AddPixelCamera();
     AddSquare(Object::Create("unnamed layer"), 9).sortingLayer = "late";
