@@ -25,8 +25,9 @@ public:
         painter_.SetKeepsPixels(true);
     }
 
-    int Paint(glm::ivec2 size, const Painter::Storage& storage) {
-        painter_.SetStorage(storage);
+    /// Lays the picture beneath out as a window's pixels are, or as its own.
+    int Paint(glm::ivec2 size, bool asAWindow) {
+        painter_.SetStorage(asAWindow ? windowStorage_ : Painter::Storage{});
         // Kept while the size is, so that a shot draws only what has changed since the last.
         if (size != size_) {
             size_ = {};
@@ -47,6 +48,8 @@ private:
     VideoSystem video_{VideoSystem::Output::Offscreen};
     GlWindow window_{"", {1, 1}, SDL_WINDOW_HIDDEN};
     Painter painter_{Painter::Loading::OnDemand};
+    /// Asked of the context once.
+    Painter::Storage windowStorage_ = Painter::Storage::OfWindow();
 };
 
 Bitmap ReadPixels(glm::ivec2 size) {
@@ -69,7 +72,7 @@ Screenshot Screenshot::TakeLaidOutAsAWindow(glm::ivec2 size) {
 
 Screenshot Screenshot::Take(glm::ivec2 size, bool asAWindow) {
     OffscreenTarget& target = Lasting<OffscreenTarget>();
-    const int drawCalls = target.Paint(size, asAWindow ? Painter::Storage::OfWindow() : Painter::Storage{});
+    const int drawCalls = target.Paint(size, asAWindow);
     return {ReadPixels(size), drawCalls, target.layerBytes(), target.beneathRedrawn()};
 }
 
