@@ -708,8 +708,13 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
                 cut_.push_back({.position = {corner, 1}, .uv = {white, 0}, .effect = {}, .color = background});
             indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
-        if (!indices_.empty())
-            runs_.push_back({0, static_cast<std::uint32_t>(indices_.size()), 0, Batcher::Kind::Plain});
+        if (!indices_.empty()) {
+            runs_.push_back({.firstIndex = 0,
+                             .indexCount = static_cast<std::uint32_t>(indices_.size()),
+                             .batch = 0,
+                             .kind = Batcher::Kind::Plain,
+                             .effects = false});
+        }
         if (!runs_.empty()) {
             runReach_.push_back(everywhere);
             clearAlone_ = true;
@@ -783,7 +788,13 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
         const bool enlarged = item.kind != Batcher::Kind::Picture ||
                               (!(batch.picture && *batch.picture) &&
                                Enlarged(corners, source, item, scale, Atlas::Instance().size(batch.sheet)));
-        candidates_.push_back({{at, count, item.batch, item.kind, enlarged},
+        // A glyph's effect tells the edges of its face and outline, which its pixels always compute.
+        const bool effects =
+            item.kind != Batcher::Kind::Glyph &&
+            std::ranges::any_of(corners.subspan(item.firstCorner, item.cornerCount), [](const Batcher::Corner& corner) {
+                return corner.effect.x != 0 || corner.effect.z != 0;
+            });
+        candidates_.push_back({{at, count, item.batch, item.kind, enlarged, effects},
                                ReachOf(corners.subspan(item.firstCorner, item.cornerCount))});
     }
     // Each kind of item, and each way of reading the picture, in runs of its own, and neighbours joined where that
@@ -820,6 +831,7 @@ void Damage::Place(const Batcher& batcher, const Run& piece, const Reach& reach,
     if (clearAlone_ && piece.kind == Batcher::Kind::Picture && runs_.front().batch == piece.batch) {
         runs_.front().kind = Batcher::Kind::Picture;
         runs_.front().enlarged = piece.enlarged;
+        runs_.front().effects = piece.effects;
         clearAlone_ = false;
         pieces_.push_back({piece.firstIndex, piece.indexCount, 0});
         return;
@@ -835,6 +847,7 @@ void Damage::Place(const Batcher& batcher, const Run& piece, const Reach& reach,
             if (!batcher.batches()[run.batch].glyphs) run.batch = piece.batch;
             run.kind = Batcher::Together(run.kind, piece.kind);
             run.enlarged = run.enlarged && piece.enlarged;
+            run.effects = run.effects || piece.effects;
             runReach_[r] = {glm::min(runReach_[r].low, reach.low), glm::max(runReach_[r].high, reach.high)};
             pieces_.push_back({piece.firstIndex, piece.indexCount, r});
             return;
@@ -842,7 +855,7 @@ void Damage::Place(const Batcher& batcher, const Run& piece, const Reach& reach,
         if (runReach_[r].Meets(reach)) break;
     }
     pieces_.push_back({piece.firstIndex, piece.indexCount, runs_.size()});
-    runs_.push_back({0, 0, piece.batch, piece.kind, piece.enlarged});
+    runs_.push_back({0, 0, piece.batch, piece.kind, piece.enlarged, piece.effects});
     runReach_.push_back(reach);
 }
 
@@ -879,6 +892,7 @@ void Damage::Join(const Batcher& batcher, std::size_t mostRuns) {
         joined.indexCount += runs_[cheapest + 1].indexCount;
         joined.kind = Batcher::Together(joined.kind, runs_[cheapest + 1].kind);
         joined.enlarged = joined.enlarged && runs_[cheapest + 1].enlarged;
+        joined.effects = joined.effects || runs_[cheapest + 1].effects;
         runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(cheapest) + 1);
     }
 }

@@ -81,6 +81,9 @@ public:
         /// Every picture in it is drawn at least as large as its texels, so that the sampler reads the largest level
         /// alone (`kMostEnlargedTexels`): it may be read from that level without choosing one, at the same texels.
         bool enlarged = false;
+        /// Some picture or plain colour in it is greyed or shines (`Batcher::Corner::effect`): else its pixels need
+        /// not compute either.
+        bool effects = true;
     };
     /// A picture drawn with no more texels than this to a pixel, either way, is read from the largest level alone by
     /// a sampler that leans half a level larger: 2^0.5, less a little for the sampler's rounding.

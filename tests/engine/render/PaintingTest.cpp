@@ -3,9 +3,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Drawing.h"
@@ -184,6 +186,33 @@ TEST_F(Painting, PicturesBlendsAndEffectsShareOneDrawCall) {
     Expect(900, 50, kLight);
     Expect(7, 500, kRed);
     Expect(13, 500, kGreen);
+}
+
+TEST_F(Painting, OnlyARunThatHoldsAGreyedOrShiningItemComputesEffects) {
+    const Sprite flag = Sprite::Load("flag");
+    Show(flag, 0);
+    SpriteRenderer& greyed = Show(flag, 400);
+    greyed.material().SetFloat(Material::kGrayRatio, 1);
+    const auto effects = [](const Damage& damage) {
+        std::vector<bool> each;
+        for (const Damage::Run& run : damage.runs()) each.push_back(run.effects);
+        return each;
+    };
+    Damage damage;
+    const Damage::Frame frame{.viewport = glm::ivec2(Screen::size()), .screen = Screen::size()};
+    ASSERT_EQ(damage.Compare(Drawing::Gather(), frame), Damage::Plan::Whole);
+    EXPECT_EQ(effects(damage), std::vector{true});
+    greyed.object().SetActive(false);
+    ASSERT_EQ(damage.Compare(Drawing::Gather(), frame), Damage::Plan::Mend);
+    EXPECT_EQ(effects(damage), std::vector{false}) << "the clear and the plain flag where the greyed one was";
+
+    // Mended where it moves, the greyed flag joins the clear's run, and is grey.
+    greyed.object().SetActive(true);
+    Screenshot::Take();
+    greyed.object().SetPosition({7, 1, 0});
+    shot = Screenshot::Take();
+    Expect(650, 50, {150, 150, 150});
+    Expect(450, 50, kBlue);
 }
 
 TEST_F(Painting, DecodedAndScrolledTexturesAreUprightAndCostACallEach) {

@@ -285,7 +285,7 @@ int Painter::Draw(const Batcher& batcher, const Damage& damage, bool upsideDown)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Damage::Run& run : damage.runs()) {
         const Batcher::Batch& batch = batcher.batches()[run.batch];
-        program_.Use(run.kind, Screen::size(), upsideDown);
+        program_.Use(run.kind, run.effects, Screen::size(), upsideDown);
         glActiveTexture(Program::kGlyphUnit);
         textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);

@@ -34,7 +34,7 @@ void main() {
     gl_Position = vec4(at.x, at.y * flip, position.z - 2.0 * kNearest, position.z);
 })";
 
-/// After a line that defines KIND as one of `Batcher::Kind`.
+/// After lines that define KIND as one of `Batcher::Kind`, and EFFECTS as 1 where greying and shine are computed.
 constexpr const char* kFragmentSource = R"(
 precision highp float;
 uniform sampler2D picture, glyphs;
@@ -49,9 +49,12 @@ const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
 const float kRounding = 0.5 / 255.0;
 
 vec4 Effects(vec4 tinted) {
+#if EFFECTS
     tinted.rgb = mix(tinted.rgb, vec3(dot(tinted.rgb, kLuminance)), effect.x);
     float shine = effect.z * smoothstep(0.0, 0.8, 1.0 - abs(effect.y));
-    return vec4(mix(tinted.rgb, max(tinted.rgb, tinted.a), shine), tinted.a);
+    tinted.rgb = mix(tinted.rgb, max(tinted.rgb, tinted.a), shine);
+#endif
+    return tinted;
 }
 
 vec4 Picture() {
@@ -120,17 +123,18 @@ void DescribeCorners() {
 }  // namespace
 
 Program::Program() {
-    for (std::size_t kind = 0; kind < ids_.size(); ++kind) {
-        const GLuint id = ids_[kind] = glCreateProgram();
-        const std::string preamble = "#version 300 es\n#define KIND " + std::to_string(kind) + "\n";
+    for (std::size_t variant = 0; variant < ids_.size(); ++variant) {
+        const GLuint id = ids_[variant] = glCreateProgram();
+        const std::string preamble = "#version 300 es\n#define KIND " + std::to_string(variant % kKinds) +
+                                     "\n#define EFFECTS " + (variant < kKinds ? "1" : "0") + "\n";
         Attach(id, GL_VERTEX_SHADER, kVertexSource);
         Attach(id, GL_FRAGMENT_SHADER, kFragmentSource, preamble.c_str());
         Link(id);
         glUseProgram(id);
         glUniform1i(glGetUniformLocation(id, "picture"), kPictureUnit - GL_TEXTURE0);
         glUniform1i(glGetUniformLocation(id, "glyphs"), kGlyphUnit - GL_TEXTURE0);
-        screenSizes_[kind] = glGetUniformLocation(id, "screenSize");
-        flips_[kind] = glGetUniformLocation(id, "flip");
+        screenSizes_[variant] = glGetUniformLocation(id, "screenSize");
+        flips_[variant] = glGetUniformLocation(id, "flip");
     }
     DescribeCorners();
 }
@@ -139,8 +143,8 @@ Program::~Program() {
     for (const GLuint id : ids_) glDeleteProgram(id);
 }
 
-void Program::Use(Batcher::Kind kind, Vector2 screenSize, bool upsideDown) const {
-    const auto index = static_cast<std::size_t>(kind);
+void Program::Use(Batcher::Kind kind, bool effects, Vector2 screenSize, bool upsideDown) const {
+    const auto index = static_cast<std::size_t>(kind) + (effects ? 0 : kKinds);
     glUseProgram(ids_[index]);
     glUniform2f(screenSizes_[index], screenSize.x, screenSize.y);
     glUniform1f(flips_[index], upsideDown ? -1.0f : 1.0f);

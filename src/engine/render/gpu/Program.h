@@ -22,13 +22,15 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    /// Puts the variant for `kind` in use, for positions given in a space of `screenSize`, drawn upside down or not.
-    void Use(Batcher::Kind kind, Vector2 screenSize, bool upsideDown = false) const;
+    /// Puts the variant for `kind` in use, with greying and shine or without, for positions given in a space of
+    /// `screenSize`, drawn upside down or not.
+    void Use(Batcher::Kind kind, bool effects, Vector2 screenSize, bool upsideDown = false) const;
 
 private:
     static constexpr std::size_t kKinds = static_cast<std::size_t>(Batcher::Kind::Mixed) + 1;
-    std::array<GLuint, kKinds> ids_{};
-    std::array<GLint, kKinds> screenSizes_{}, flips_{};
+    /// Each kind with effects, then each without.
+    std::array<GLuint, 2 * kKinds> ids_{};
+    std::array<GLint, 2 * kKinds> screenSizes_{}, flips_{};
 };
 
 }  // namespace engine
