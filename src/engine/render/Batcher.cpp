@@ -86,19 +86,22 @@ std::uint32_t CutBySide(const Corner* from, std::uint32_t count, const Rect& cli
     return kept;
 }
 
-/// Cuts a triangle to `clip`, into `into`, by each side in turn, passing the corners between `into` and a spare
-/// array: one that lies inside is kept as it is, and one beyond a side is gone, without cutting.
-std::uint32_t CutTriangle(const Corner& a, const Corner& b, const Corner& c, const Rect& clip,
-                          std::array<Corner, 16>& into) {
-    const unsigned byA = SidesCrossed(a, clip), byB = SidesCrossed(b, clip), byC = SidesCrossed(c, clip);
-    if (byA & byB & byC) return 0;
-    into[0] = a;
-    into[1] = b;
-    into[2] = c;
-    if (!(byA | byB | byC)) return 3;
+/// Cuts a convex polygon of three or four corners to `clip`, into `into`, by each side in turn, passing the corners
+/// between `into` and a spare array: one that lies inside is kept as it is, and one beyond a side is gone, without
+/// cutting.
+std::uint32_t CutConvex(std::span<const Corner> polygon, const Rect& clip, std::array<Corner, 16>& into) {
+    unsigned all = ~0u, any = 0;
+    for (const Corner& corner : polygon) {
+        const unsigned sides = SidesCrossed(corner, clip);
+        all &= sides;
+        any |= sides;
+    }
+    if (all) return 0;
+    std::ranges::copy(polygon, into.begin());
+    auto count = static_cast<std::uint32_t>(polygon.size());
+    if (!any) return count;
     std::array<Corner, 16> spare;
     Corner *from = into.data(), *to = spare.data();
-    std::uint32_t count = 3;
     // An even number of cuts: the last writes into `into`.
     for (int side = 0; side < 4; ++side) {
         count = CutBySide(from, count, clip, side, to);
@@ -245,9 +248,8 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
     return true;
 }
 
-std::uint32_t Batcher::Cut(const Corner& a, const Corner& b, const Corner& c, const Rect& clip,
-                           std::array<Corner, 16>& into) {
-    return CutTriangle(a, b, c, clip, into);
+std::uint32_t Batcher::Cut(std::span<const Corner> polygon, const Rect& clip, std::array<Corner, 16>& into) {
+    return CutConvex(polygon, clip, into);
 }
 
 Batcher::Kind Batcher::Together(Kind a, Kind b) {
@@ -356,7 +358,8 @@ void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     }
 
     std::array<Corner, 16> polygon;
-    const std::uint32_t count = CutTriangle(corners_[a], corners_[b], corners_[c], *clip_, polygon);
+    const std::array triangle{corners_[a], corners_[b], corners_[c]};
+    const std::uint32_t count = CutConvex(triangle, *clip_, polygon);
     const auto first = static_cast<std::uint32_t>(corners_.size());
     corners_.insert(corners_.end(), polygon.begin(), polygon.begin() + count);
     for (std::uint32_t i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});

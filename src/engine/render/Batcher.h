@@ -87,10 +87,9 @@ public:
 
     /// What a draw of both kinds must compute.
     static Kind Together(Kind a, Kind b);
-    /// Cuts a triangle to a rectangle in screen pixels. Returns the number of corners of what is left, a convex
-    /// polygon.
-    static std::uint32_t Cut(const Corner& a, const Corner& b, const Corner& c, const Rect& clip,
-                             std::array<Corner, 16>& into);
+    /// Cuts a triangle, or a convex quad, to a rectangle in screen pixels. Returns the number of corners of what is
+    /// left, a convex polygon.
+    static std::uint32_t Cut(std::span<const Corner> polygon, const Rect& clip, std::array<Corner, 16>& into);
 
     /// Forgets the last frame, its view and its clip.
     void Clear();

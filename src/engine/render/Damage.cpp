@@ -149,6 +149,80 @@ bool TurnedAbout(const ToPicture& from, const ToPicture& to, Vector2 middle) {
            std::abs(glm::dot(across, up)) < kNearlyOne && Cross(across, up) > 0;
 }
 
+/// In turn about it, the corners of the quad that two triangles make where they share a side: the one that the first
+/// has alone, the first's next, the one that the second has alone, and the first's last. None where they share no
+/// side.
+std::optional<std::array<std::uint32_t, 4>> QuadOf(const std::array<std::uint32_t, 3>& first,
+                                                   const std::array<std::uint32_t, 3>& second) {
+    int lone = -1, far = -1, shared = 0;
+    for (int n = 0; n < 3; ++n) {
+        if (std::ranges::count(second, first[n]) > 0) {
+            ++shared;
+        } else {
+            lone = n;
+        }
+        if (std::ranges::count(first, second[n]) == 0) far = n;
+    }
+    if (shared != 2 || lone < 0 || far < 0) return std::nullopt;
+    return std::array{first[lone], first[(lone + 1) % 3], second[far], first[(lone + 2) % 3]};
+}
+
+bool Convex(const std::array<Vector2, 4>& at) {
+    const float turn = Cross(at[1] - at[0], at[2] - at[1]);
+    for (int n = 1; n < 4; ++n) {
+        if (Cross(at[(n + 1) % 4] - at[n], at[(n + 2) % 4] - at[(n + 1) % 4]) * turn <= 0) return false;
+    }
+    return true;
+}
+
+/// Whether what a quad's corners hold, `values`, follows one affine map across it, as two triangles that make a
+/// rectangle of a picture do: the far corner's, the third, lies where the map through the other three puts it, within
+/// `tolerance` of its size, or of 1 where it is smaller.
+template <class Value>
+bool OneMapAcross(const std::array<Vector2, 4>& at, const std::array<Value, 4>& values, float tolerance) {
+    const Vector2 across = at[1] - at[0], up = at[3] - at[0], offset = at[2] - at[0];
+    const float area = Cross(across, up);
+    if (area == 0) return false;
+    const float a = Cross(offset, up) / area, b = Cross(across, offset) / area;
+    const Value expected = values[0] + a * (values[1] - values[0]) + b * (values[3] - values[0]);
+    return glm::all(
+        glm::lessThanEqual(glm::abs(expected - values[2]), tolerance * glm::max(Value(1), glm::abs(values[2]))));
+}
+
+/// Puts into `piece` the corners of the triangle at `k` among an item's indices, or, in turn about it, those of the
+/// convex quad that it makes with the next one where all that both are drawn with follows one map across it, as a
+/// sprite's two triangles do. Returns how many indices that takes, 3 or 6. Cut as one, a quad takes half the cuts,
+/// and fewer triangles where a box crosses the side that its two share; and a triangle costs the rasteriser about as
+/// much as shading a few hundred pixels. Not a glyph's: its blur follows the slope of its field from pixel to pixel,
+/// and, cut as one, mended text strayed from text drawn whole by up to 5 of 255.
+std::uint32_t PieceOf(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
+                      const Batcher::Item& item, std::uint32_t k, std::array<Batcher::Corner, 4>& piece) {
+    const auto at = [&](std::uint32_t n) { return indices[item.firstIndex + n]; };
+    for (std::uint32_t n = 0; n < 3; ++n) piece[n] = corners[at(k + n)];
+    if (k + 5 >= item.indexCount || item.kind == Batcher::Kind::Glyph) return 3;
+    const auto quad = QuadOf({at(k), at(k + 1), at(k + 2)}, {at(k + 3), at(k + 4), at(k + 5)});
+    if (!quad) return 3;
+    std::array<Batcher::Corner, 4> own;
+    std::array<Vector2, 4> place;
+    std::array<Vector3, 4> uv, effect;
+    for (int n = 0; n < 4; ++n) {
+        const Batcher::Corner& corner = own[n] = corners[(*quad)[n]];
+        // Without perspective, and of one colour.
+        if (corner.position.z != own[0].position.z || corner.position.z < kNearest ||
+            std::bit_cast<std::uint32_t>(corner.color) != std::bit_cast<std::uint32_t>(own[0].color) ||
+            std::bit_cast<std::uint32_t>(corner.outline) != std::bit_cast<std::uint32_t>(own[0].outline)) {
+            return 3;
+        }
+        place[n] = Vector2(corner.position);
+        uv[n] = corner.uv;
+        effect[n] = corner.effect;
+    }
+    constexpr float kTight = 1e-6f;
+    if (!Convex(place) || !OneMapAcross(place, uv, kTight) || !OneMapAcross(place, effect, kTight)) return 3;
+    piece = own;
+    return 6;
+}
+
 }  // namespace
 
 /// A convex polygon of an item's, in window pixels, and where its corners lie on the atlas.
@@ -456,52 +530,24 @@ void Damage::FindCovers(const Batcher& batcher) {
             }
             std::uint32_t used = 3;
             // A quad's two triangles share a side. Joined, a tile on its diagonal is covered too.
-            if (k + 5 < item.indexCount) {
-                const std::array<std::uint32_t, 3> second{indices[item.firstIndex + k + 3],
-                                                          indices[item.firstIndex + k + 4],
-                                                          indices[item.firstIndex + k + 5]};
-                int lone = -1, other = -1, shared = 0;
-                for (int n = 0; n < 3; ++n) {
-                    if (std::ranges::count(second, first[n]) > 0) {
-                        ++shared;
-                    } else {
-                        lone = n;
-                    }
-                    if (std::ranges::count(first, second[n]) == 0) other = n;
+            const auto quad = k + 5 < item.indexCount
+                                  ? QuadOf(first, {indices[item.firstIndex + k + 3], indices[item.firstIndex + k + 4],
+                                                   indices[item.firstIndex + k + 5]})
+                                  : std::nullopt;
+            if (quad) {
+                Piece joined;
+                joined.count = 4;
+                for (int n = 0; n < 4; ++n) {
+                    joined.at[n] = Vector2(corners[(*quad)[n]].position) / z * scale;
+                    joined.uv[n] = Vector2(corners[(*quad)[n]].uv);
                 }
-                if (shared == 2 && lone >= 0 && other >= 0) {
-                    const Batcher::Corner& far = corner(k + 3 + other);
-                    Piece quad;
-                    quad.count = 4;
-                    for (int n = 0; n < 3; ++n) {
-                        quad.at[n < 2 ? n : 3] = piece.at[(lone + n) % 3];
-                        quad.uv[n < 2 ? n : 3] = piece.uv[(lone + n) % 3];
-                    }
-                    quad.at[2] = Vector2(far.position) / z * scale;
-                    quad.uv[2] = Vector2(far.uv);
-                    bool convex = true;
-                    const float turn = Cross(quad.at[1] - quad.at[0], quad.at[2] - quad.at[1]);
-                    for (int n = 1; n < 4; ++n) {
-                        convex = convex &&
-                                 Cross(quad.at[(n + 1) % 4] - quad.at[n], quad.at[(n + 2) % 4] - quad.at[(n + 1) % 4]) *
-                                         turn >
-                                     0;
-                    }
-                    // And one picture across both, as one affine map gives it.
-                    const Vector2 across = quad.at[1] - quad.at[0], up = quad.at[3] - quad.at[0];
-                    const float area = Cross(across, up);
-                    bool even = area != 0;
-                    if (even && coverage) {
-                        const Vector2 offset = quad.at[2] - quad.at[0];
-                        const float a = Cross(offset, up) / area, b = Cross(across, offset) / area;
-                        const Vector2 expected =
-                            quad.uv[0] + a * (quad.uv[1] - quad.uv[0]) + b * (quad.uv[3] - quad.uv[0]);
-                        even = glm::all(glm::lessThanEqual(glm::abs(expected - quad.uv[2]), Vector2(1e-5f)));
-                    }
-                    if (convex && even) {
-                        piece = quad;
-                        used = 6;
-                    }
+                // And one picture across both, as one affine map gives it.
+                constexpr float kNear = 1e-5f;
+                if (Convex(joined.at) &&
+                    (coverage ? OneMapAcross(joined.at, joined.uv, kNear)
+                              : Cross(joined.at[1] - joined.at[0], joined.at[3] - joined.at[0]) != 0)) {
+                    piece = joined;
+                    used = 6;
                 }
             }
             Cover(piece, static_cast<std::int32_t>(i), matches_[i], coverage,
@@ -741,25 +787,26 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
                 tiles.first == glm::ivec2(0) && tiles.last == tiles_ - 1
                     ? std::ranges::count(marked_, 1) == std::ssize(marked_)
                     : MarkedIn(tiles) == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1);
-            for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
-                const Batcher::Corner* triangle[3];
+            std::array<Batcher::Corner, 4> piece;
+            for (std::uint32_t k = 0, used = 3; k + 2 < item.indexCount; k += used) {
+                used = PieceOf(corners, source, item, k, piece);
+                const std::span<const Batcher::Corner> outline(piece.data(), used == 3 ? 3 : 4);
                 Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
                 bool anywhere = false;
-                for (int corner = 0; corner < 3; ++corner) {
-                    triangle[corner] = &corners[source[item.firstIndex + k + corner]];
-                    const Vector3& position = triangle[corner]->position;
-                    anywhere = anywhere || position.z < kNearest;
-                    const Vector2 point = Vector2(position) / std::max(position.z, kNearest) * scale;
+                for (const Batcher::Corner& corner : outline) {
+                    anywhere = anywhere || corner.position.z < kNearest;
+                    const Vector2 point = Vector2(corner.position) / std::max(corner.position.z, kNearest) * scale;
                     low = glm::min(low, point);
                     high = glm::max(high, point);
                 }
-                const Batcher::Corner corners3[] = {*triangle[0], *triangle[1], *triangle[2]};
-                const Tiles tiles = TilesOf(corners3);
+                const Tiles tiles = TilesOf(outline);
                 if (!anywhere && Hidden(tiles, index)) continue;
                 if (whole) {
-                    const auto first = static_cast<std::uint32_t>(cut_.size());
-                    cut_.insert(cut_.end(), std::begin(corners3), std::end(corners3));
-                    indices_.insert(indices_.end(), {first, first + 1, first + 2});
+                    // As the item's own triangles.
+                    for (std::uint32_t n = k; n < k + used; ++n) {
+                        indices_.push_back(static_cast<std::uint32_t>(cut_.size()));
+                        cut_.push_back(corners[source[item.firstIndex + n]]);
+                    }
                     continue;
                 }
                 for (const Box& box : rects_) {
@@ -770,8 +817,7 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
                     const Tiles inBox{glm::max(tiles.first, box.min / kTile),
                                       glm::min(tiles.last, (box.min + box.size - 1) / kTile)};
                     if (!anywhere && Hidden(inBox, index)) continue;
-                    const std::uint32_t count = Batcher::Cut(*triangle[0], *triangle[1], *triangle[2],
-                                                             Rect{min / scale, (max - min) / scale}, polygon);
+                    const std::uint32_t count = Batcher::Cut(outline, Rect{min / scale, (max - min) / scale}, polygon);
                     const auto first = static_cast<std::uint32_t>(cut_.size());
                     cut_.insert(cut_.end(), polygon.begin(), polygon.begin() + count);
                     for (std::uint32_t i = 2; i < count; ++i)

@@ -498,6 +498,24 @@ TEST_F(Painting, ATurnedQuadMarksWhatItCoversNotItsBox) {
     EXPECT_LT(damage.share(), 0.33f);
 }
 
+TEST_F(Painting, AQuadIsCutToATileAsOneWhereTheSideThatItsTrianglesShareCrossesIt) {
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    const auto draw = [&](bool dot) {
+        batcher.Clear();
+        batcher.Add(TurnedSquare(30), {}, Texture::Load("flag"));
+        // On the square's middle, where the side that its two triangles share runs.
+        if (dot) batcher.Add(Square(0, {404, 404}, 4), {}, Texture::Load("white"));
+        return damage.Compare(batcher, frame);
+    };
+    draw(true);
+    ASSERT_EQ(draw(false), Damage::Plan::Mend);
+    ASSERT_FALSE(damage.rects().empty());
+    // Each box: the clear's two triangles, and the square cut to it, a quad too.
+    EXPECT_EQ(damage.indices().size(), 12 * damage.rects().size());
+}
+
 TEST_F(Painting, APictureThatChangesMarksOnlyTheTilesThatItsTexelsLight) {
     SpriteRenderer& dots = Known("dots");
     Damage damage;

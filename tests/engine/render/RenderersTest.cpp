@@ -1,3 +1,6 @@
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/Batcher.h"
@@ -56,7 +59,7 @@ TEST(Camera, MapsTheWorldToTheScreenAndBackAsItDraws) {
     EXPECT_FALSE(Camera::main());
 }
 
-TEST(Batcher, CutsATriangleToARectangleKeepingOneWithinAsItIsAndNothingOfOneBeyondASide) {
+TEST(Batcher, CutsATriangleOrAQuadToARectangleKeepingOneWithinAsItIsAndNothingOfOneBeyondASide) {
     const Rect clip{{10, 10}, {20, 20}};
     // Its texture follows its place, so that a cut corner tells whether it was worked out where it lies.
     const auto at = [](float x, float y) {
@@ -64,21 +67,27 @@ TEST(Batcher, CutsATriangleToARectangleKeepingOneWithinAsItIsAndNothingOfOneBeyo
     };
     std::array<Batcher::Corner, 16> cut;
     const std::array within{at(12, 12), at(28, 12), at(12, 28)};
-    ASSERT_EQ(Batcher::Cut(within[0], within[1], within[2], clip, cut), 3U);
+    ASSERT_EQ(Batcher::Cut(within, clip, cut), 3U);
     for (std::size_t k = 0; k < within.size(); ++k) EXPECT_EQ(cut[k].position, within[k].position) << k;
     // Beyond the bottom, though across the sides.
-    EXPECT_EQ(Batcher::Cut(at(0, 0), at(100, 0), at(50, 5), clip, cut), 0U);
-    // Across the square's corner: all of it but an eighth, five corners.
-    const std::uint32_t count = Batcher::Cut(at(0, 0), at(50, 0), at(0, 50), clip, cut);
-    ASSERT_EQ(count, 5U);
-    float area = 0;
-    for (std::uint32_t k = 0; k < count; ++k) {
-        const Vector3 &from = cut[k].position, &to = cut[(k + 1) % count].position;
-        area += (from.x * to.y - to.x * from.y) / 2;
-        EXPECT_TRUE(from.x >= 10 - 1e-4f && from.x <= 30 + 1e-4f && from.y >= 10 - 1e-4f && from.y <= 30 + 1e-4f) << k;
-        ExpectNear(cut[k].uv, {from.x / 100, from.y / 100, 0});
+    EXPECT_EQ(Batcher::Cut(std::array{at(0, 0), at(100, 0), at(50, 5)}, clip, cut), 0U);
+    // Across the square's corner: a triangle, all of the square but an eighth, in five corners; and a quad, its
+    // upper right quarter, in four.
+    for (const auto& [polygon, corners, expected] :
+         {std::tuple(std::vector{at(0, 0), at(50, 0), at(0, 50)}, 5U, 350.0f),
+          std::tuple(std::vector{at(20, 20), at(40, 20), at(40, 40), at(20, 40)}, 4U, 100.0f)}) {
+        const std::uint32_t count = Batcher::Cut(polygon, clip, cut);
+        ASSERT_EQ(count, corners);
+        float area = 0;
+        for (std::uint32_t k = 0; k < count; ++k) {
+            const Vector3 &from = cut[k].position, &to = cut[(k + 1) % count].position;
+            area += (from.x * to.y - to.x * from.y) / 2;
+            EXPECT_TRUE(from.x >= 10 - 1e-4f && from.x <= 30 + 1e-4f && from.y >= 10 - 1e-4f && from.y <= 30 + 1e-4f)
+                << k;
+            ExpectNear(cut[k].uv, {from.x / 100, from.y / 100, 0});
+        }
+        EXPECT_NEAR(std::abs(area), expected, 1e-2f);
     }
-    EXPECT_NEAR(std::abs(area), 350, 1e-2f);
 }
 
 TEST(Renderers, SortByLayerOrderDepthAndAgeWithGroupsAsOne) {
