@@ -125,7 +125,8 @@ void DescribeCorners() {
 Program::Program() {
     for (std::size_t variant = 0; variant < ids_.size(); ++variant) {
         const GLuint id = ids_[variant] = glCreateProgram();
-        const std::string preamble = "#version 300 es\n#define KIND " + std::to_string(variant % kKinds) +
+        const std::string preamble = "#version 300 es\n#define KIND " +
+                                     std::to_string(variant < kKinds ? variant : variant - kKinds) +
                                      "\n#define EFFECTS " + (variant < kKinds ? "1" : "0") + "\n";
         Attach(id, GL_VERTEX_SHADER, kVertexSource);
         Attach(id, GL_FRAGMENT_SHADER, kFragmentSource, preamble.c_str());
@@ -144,7 +145,9 @@ Program::~Program() {
 }
 
 void Program::Use(Batcher::Kind kind, bool effects, Vector2 screenSize, bool upsideDown) const {
-    const auto index = static_cast<std::size_t>(kind) + (effects ? 0 : kKinds);
+    // A glyph computes neither.
+    const auto own = static_cast<std::size_t>(kind);
+    const std::size_t index = effects || own >= kPlainer ? own : kKinds + own;
     glUseProgram(ids_[index]);
     glUniform2f(screenSizes_[index], screenSize.x, screenSize.y);
     glUniform1f(flips_[index], upsideDown ? -1.0f : 1.0f);

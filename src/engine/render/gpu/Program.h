@@ -28,9 +28,12 @@ public:
 
 private:
     static constexpr std::size_t kKinds = static_cast<std::size_t>(Batcher::Kind::Mixed) + 1;
-    /// Each kind with effects, then each without.
-    std::array<GLuint, 2 * kKinds> ids_{};
-    std::array<GLint, 2 * kKinds> screenSizes_{}, flips_{};
+    /// Of the kinds that compute greying and shine, those that may also be drawn without them: plain colour and
+    /// pictures. Mixed runs are few, and each variant takes memory in the driver.
+    static constexpr std::size_t kPlainer = 2;
+    /// Each kind with effects, then the plainer ones without.
+    std::array<GLuint, kKinds + kPlainer> ids_{};
+    std::array<GLint, kKinds + kPlainer> screenSizes_{}, flips_{};
 };
 
 }  // namespace engine
