@@ -189,17 +189,18 @@ bool OneMapAcross(const std::array<Vector2, 4>& at, const std::array<Value, 4>& 
         glm::lessThanEqual(glm::abs(expected - values[2]), tolerance * glm::max(Value(1), glm::abs(values[2]))));
 }
 
-/// Puts into `piece` the corners of the triangle at `k` among an item's indices, or, in turn about it, those of the
-/// convex quad that it makes with the next one where all that both are drawn with follows one map across it, as a
-/// sprite's two triangles do. Returns how many indices that takes, 3 or 6. Cut as one, a quad takes half the cuts,
-/// and fewer triangles where a box crosses the side that its two share; and a triangle costs the rasteriser about as
-/// much as shading a few hundred pixels. Not a glyph's: its blur follows the slope of its field from pixel to pixel,
-/// and, cut as one, mended text strayed from text drawn whole by up to 5 of 255.
+/// Puts into `piece` the corners of the triangle at `k` among an item's indices, or, if asked to `pair` them and in
+/// turn about it, those of the convex quad that it makes with the next one where all that both are drawn with follows
+/// one map across it, as a sprite's two triangles do. Returns how many indices that takes, 3 or 6. Cut as one, a quad
+/// takes half the cuts, and fewer triangles where a box crosses the side that its two share; and a triangle costs the
+/// rasteriser about as much as shading a few hundred pixels. Not a glyph's: cut as one, mended text strayed from
+/// text drawn whole by up to 5 of 255, for a cause not yet found; small text's sharp edges follow the least shift of
+/// what its pixels read.
 std::uint32_t PieceOf(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
-                      const Batcher::Item& item, std::uint32_t k, std::array<Batcher::Corner, 4>& piece) {
+                      const Batcher::Item& item, std::uint32_t k, bool pair, std::array<Batcher::Corner, 4>& piece) {
     const auto at = [&](std::uint32_t n) { return indices[item.firstIndex + n]; };
     for (std::uint32_t n = 0; n < 3; ++n) piece[n] = corners[at(k + n)];
-    if (k + 5 >= item.indexCount || item.kind == Batcher::Kind::Glyph) return 3;
+    if (!pair || k + 5 >= item.indexCount || item.kind == Batcher::Kind::Glyph) return 3;
     const auto quad = QuadOf({at(k), at(k + 1), at(k + 2)}, {at(k + 3), at(k + 4), at(k + 5)});
     if (!quad) return 3;
     std::array<Batcher::Corner, 4> own;
@@ -779,9 +780,9 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
             indices_.insert(indices_.end(), source.begin() + item.firstIndex,
                             source.begin() + item.firstIndex + item.indexCount);
         } else {
-            // Whole, where all it may touch is drawn anew; else each triangle is cut to each block to mend that it
-            // may touch. Not some of each: where a whole triangle met a cut one, the corners cut along their side
-            // would not lie on it exactly, and a pixel between them could be missed.
+            // Whole, where all it may touch is drawn anew; else each triangle, or quad (`PieceOf`), is cut to each
+            // block to mend that it may touch. Not some of each: where a whole triangle met a cut one, the corners cut
+            // along their side would not lie on it exactly, and a pixel between them could be missed.
             const Tiles tiles = TilesOf(corners.subspan(item.firstCorner, item.cornerCount));
             const bool whole =
                 tiles.first == glm::ivec2(0) && tiles.last == tiles_ - 1
@@ -789,7 +790,8 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
                     : MarkedIn(tiles) == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1);
             std::array<Batcher::Corner, 4> piece;
             for (std::uint32_t k = 0, used = 3; k + 2 < item.indexCount; k += used) {
-                used = PieceOf(corners, source, item, k, piece);
+                // Drawn whole, an item is drawn as its own triangles: pairing them would spare nothing.
+                used = PieceOf(corners, source, item, k, !whole, piece);
                 const std::span<const Batcher::Corner> outline(piece.data(), used == 3 ? 3 : 4);
                 Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
                 bool anywhere = false;

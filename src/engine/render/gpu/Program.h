@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// The shader that draws `Batcher::Corner`s, in a variant for each kind of item, so that a pixel computes only what
-/// its kind needs.
+/// The shader that draws `Batcher::Corner`s, in a variant for each kind of item, and for plain colour and pictures one
+/// without greying and shine, so that a pixel computes only what its kind needs.
 class Program {
 public:
     static constexpr GLenum kPictureUnit = GL_TEXTURE0;
