@@ -1026,6 +1026,14 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     frame_ = frame;
     tiles_ = (frame.viewport + kTile - 1) / kTile;
     const bool redrawnBeneath = under_ && under_->plan_ != Plan::Keep;
+    changed_ = changed;
+    const std::span<const char> behind =
+        comparable && part.behind.size() == static_cast<std::size_t>(tiles_.x) * tiles_.y ? part.behind
+                                                                                          : std::span<const char>();
+    const auto markBehind = [&] {
+        for (std::size_t tile = 0; tile < behind.size(); ++tile) marked_[tile] |= behind[tile];
+    };
+    changed = changed || std::ranges::any_of(behind, [](char tile) { return tile != 0; });
     if (!changed) {
         rects_.clear();
         plan = Plan::Keep;
@@ -1049,6 +1057,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
             if (redrawnBeneath && under_->plan_ == Plan::Mend) {
                 for (std::size_t tile = 0; tile < count; ++tile) marked_[tile] |= under_->marked_[tile];
             }
+            markBehind();
             std::swap(touched_, marked_);
         }
         FindCovers(batcher);
@@ -1073,6 +1082,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
                 if (under_->marked_[tile] && cover_[tile] < 0) marked_[tile] = 1;
             }
         }
+        markBehind();
         for (std::size_t i = 0; i < lastItems_.size(); ++i) {
             if (!matched_[i]) {
                 const Turn turn{corners, indices, turnedFrom_[i] >= 0 ? &items[turnedFrom_[i]] : nullptr,
@@ -1094,6 +1104,12 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
                                                                                                         : Plan::Mend;
     }
     if (redrawnBeneath && under_->plan_ == Plan::Whole) plan = Plan::Whole;
+    mendsAllUnder_ = plan == Plan::Whole;
+    if (plan == Plan::Mend && redrawnBeneath && under_->plan_ == Plan::Mend) {
+        mendsAllUnder_ = true;
+        for (std::size_t tile = 0; tile < marked_.size() && mendsAllUnder_; ++tile)
+            mendsAllUnder_ = !under_->marked_[tile] || marked_[tile];
+    }
     if (plan == Plan::Whole) rects_.clear();
     if (plan != Plan::Keep) Pick(batcher, plan == Plan::Whole, part.mostRuns);
     plan_ = plan;

@@ -99,6 +99,9 @@ public:
         /// just compared and mended: the items are drawn over that picture instead of the background, and where it
         /// changes they are drawn anew.
         const Damage* under = nullptr;
+        /// Tiles, row by row, where what the framebuffer keeps lags behind these items' last frame: drawn anew
+        /// whatever has changed. Ignored unless there is one for each tile.
+        std::span<const char> behind;
         std::size_t mostRuns = kMostRuns;
     };
 
@@ -113,6 +116,11 @@ public:
     std::span<const std::size_t> largeChanges() const { return large_; }
     /// Whether the last comparison was with a frame before, of the same size and atlas.
     bool compared() const { return compared_; }
+    /// Whether it found an item changed, come or gone, or could not tell: not only tiles behind.
+    bool changed() const { return changed_; }
+    /// Whether it draws anew every tile that `Part::under` drew anew: then what lies beneath may be drawn there in
+    /// this framebuffer, beneath these items, rather than into its picture.
+    bool mendsAllUnder() const { return mendsAllUnder_; }
 
     /// Covers the tiles to draw anew, row by row.
     std::span<const Box> rects() const { return rects_; }
@@ -216,6 +224,8 @@ private:
     Plan plan_ = Plan::Whole;
     std::vector<std::size_t> large_;
     bool compared_ = false;
+    bool changed_ = false;
+    bool mendsAllUnder_ = false;
     glm::ivec2 tiles_{0};
     std::vector<char> marked_;
     std::vector<Box> rects_;

@@ -873,6 +873,63 @@ TEST_F(Painting, WhatLiesBeneathALargeTurningItemIsKeptInAPictureThatIsNeverStal
     EXPECT_EQ(shot.layerBytes, 0U);
 }
 
+TEST_F(Painting, WhatMovesALittleBeneathAnItemThatChangesMuchIsDrawnWhereItShowsAndNeverPutDownFromAPictureThatLags) {
+    constexpr glm::ivec2 kSize{540, 960};
+    // As over the board beneath a window: a flag, discs, and a small disc that moves now and then, all beneath a
+    // veil. Above them, a large translucent square shifts every frame, so that all that lies beneath it is put down
+    // from the picture beneath every frame.
+    Show(Sprite::Load("flag"), 0).object().SetPosition({4, 12, 0});
+    for (int i = 0; i < 8; ++i) Show(Sprite::Load("disc"), 120.0f * i).sortingOrder = 1;
+    SpriteRenderer& moving = Show(Sprite::Load("disc"), 0);
+    moving.size = {0.8f, 0.8f};
+    moving.sortingOrder = 1;
+    int place = 0;
+    const auto move = [&](int by) {
+        place += by;
+        moving.object().SetPosition({5.4f + 0.3f * static_cast<float>(place), 9.6f, 0});
+    };
+    move(0);
+    SpriteRenderer& veil = Show(Sprite::Load("white"), 0);
+    veil.size = {10.8f, 19.2f};
+    veil.object().SetPosition({5.4f, 9.6f, 0});
+    veil.color = kBlack.WithAlpha(0.7f);
+    veil.sortingOrder = 2;
+    SpriteRenderer& shifting = Show(Sprite::Load("white"), 0);
+    shifting.size = {8, 12};
+    shifting.color = kWhite.WithAlpha(0.3f);
+    shifting.sortingOrder = 4;
+    // And an opaque square above them all, that the disc passes beneath, hidden.
+    SpriteRenderer& hiding = Show(Sprite::Load("white"), 0);
+    hiding.size = {1, 1};
+    hiding.object().SetPosition({6.3f, 9.6f, 0});
+    hiding.sortingOrder = 5;
+    int frame = 0;
+    const auto shift = [&] { shifting.object().SetPosition({++frame % 2 ? 5.4f : 5.5f, 9.6f, 0}); };
+    for (int i = 0; i < 40; ++i) {
+        shift();
+        shot = Screenshot::Take(kSize);
+    }
+    ASSERT_GT(shot.layerBytes, 0U);
+    // The disc moves for some frames in a row, each drawn over the last, away from where the picture beneath was
+    // last drawn whole: that picture lags behind it more each frame. Then it stands still, elsewhere.
+    for (const int frames : {1, 3, 6}) {
+        const int way = frames == 3 ? -1 : 1;
+        for (int i = 0; i <= frames; ++i) {
+            move(way);
+            shift();
+            if (i < frames) shot = Screenshot::Take(kSize);
+        }
+        ExpectMendedIsWhole(kSize, "while the disc moves, after " + std::to_string(frames));
+        for (int i = 0; i < frames + 4; ++i) {
+            if (i < frames) move(way);
+            shift();
+            shot = Screenshot::Take(kSize);
+        }
+        shift();
+        ExpectMendedIsWhole(kSize, "once it is still, after " + std::to_string(frames));
+    }
+}
+
 TEST_F(Painting, APictureBeneathLaidOutAsAWindowsPixelsArePutDownTheRightWayUp) {
     // Wider than the screen, so that the picture lies between bars.
     constexpr glm::ivec2 kSize{600, 960};

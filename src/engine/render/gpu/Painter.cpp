@@ -31,6 +31,14 @@ constexpr std::size_t kLeastBeneath = 8;
 constexpr std::int64_t kMostPixelsBeneath = 2'600'000;
 /// Of the draw calls of a frame, those that may mend the picture beneath.
 constexpr std::size_t kRunsBeneath = Damage::kMostRuns / 2;
+/// What changes beneath is drawn where it shows, and not into the picture beneath, while it and what that picture
+/// lags behind take no more than this share of the window: the window draws all of it anew each frame.
+constexpr float kMostBehind = 0.25f;
+
+/// The tiles that cover `pixels`.
+glm::ivec2 Tiles(glm::ivec2 pixels) {
+    return (pixels + Damage::kTile - 1) / Damage::kTile;
+}
 
 float PictureScaleFor(float zoom) {
     const auto enough = std::ranges::lower_bound(kPictureScales, zoom / kTolerableBlowUp);
@@ -182,6 +190,7 @@ int Painter::Paint(const Rect& viewport) {
         .viewport = size, .screen = Screen::size(), .background = Color32::From(background), .pictures = atlases_};
     int drawCalls = 0;
     Damage::Plan plan = Damage::Plan::Keep, beneath = Damage::Plan::Keep;
+    bool beneathHere = false;
     if (split_ > 0 && static_cast<std::int64_t>(size.x) * size.y > kMostPixelsBeneath) {
         split_ = 0;
         layer_.reset();
@@ -197,8 +206,28 @@ int Painter::Paint(const Rect& viewport) {
             layer_.emplace(size, storage_);
             beneath_.Forget();
         }
-        beneath = beneath_.Compare(batcher, frame, {.first = 0, .end = split_, .mostRuns = kRunsBeneath});
-        if (beneath != Damage::Plan::Keep) {
+        beneath =
+            beneath_.Compare(batcher, frame, {.first = 0, .end = split_, .behind = behind_, .mostRuns = kRunsBeneath});
+        const std::size_t used = beneath == Damage::Plan::Keep ? 0 : beneath_.runs().size();
+        plan = damage_.Compare(batcher, frame,
+                               {.first = split_, .under = &beneath_, .mostRuns = Damage::kMostRuns - used});
+        // What changes a little beneath, such as a button that wobbles beneath a veil, is drawn where it shows, and
+        // the picture of it lags there: mending the picture would take the rasteriser a pass of its own, frame after
+        // frame. It is mended once nothing but that lag is left, or the lag grows large, or an item above hides some
+        // of what changed, which drawn here would then be drawn over it.
+        beneathHere = beneath == Damage::Plan::Mend && beneath_.changed() && beneath_.share() <= kMostBehind &&
+                      damage_.mendsAllUnder();
+        const glm::ivec2 tiles = Tiles(size);
+        behind_.assign(static_cast<std::size_t>(tiles.x) * tiles.y, 0);
+        if (beneathHere) {
+            for (const Damage::Box& box : beneath_.rects()) {
+                const glm::ivec2 first = box.min / Damage::kTile, end = Tiles(box.min + box.size);
+                for (int y = first.y; y < end.y; ++y)
+                    std::fill_n(behind_.begin() + static_cast<std::ptrdiff_t>(y) * tiles.x + first.x, end.x - first.x,
+                                char{1});
+            }
+        }
+        if (beneath != Damage::Plan::Keep && !beneathHere) {
             GLint bound = 0;
             glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
             glBindFramebuffer(GL_FRAMEBUFFER, layer_->framebuffer);
@@ -209,10 +238,8 @@ int Painter::Paint(const Rect& viewport) {
             drawCalls += Draw(batcher, beneath_, storage_.topRowFirst);
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         }
+        // Drawn anew, into its picture or here.
         beneathRedrawn_ = beneath == Damage::Plan::Keep ? 0 : beneath == Damage::Plan::Whole ? 1 : beneath_.share();
-        const std::size_t used = beneath == Damage::Plan::Keep ? 0 : beneath_.runs().size();
-        plan = damage_.Compare(batcher, frame,
-                               {.first = split_, .under = &beneath_, .mostRuns = Damage::kMostRuns - used});
     }
     if (plan != Damage::Plan::Keep) {
         glViewport(corner.x, corner.y, size.x, size.y);
@@ -220,6 +247,12 @@ int Painter::Paint(const Rect& viewport) {
         // mending, the picture beneath, or else the damage's first triangles, clear what they mend.
         if (plan == Damage::Plan::Whole) ClearTo(background);
         if (split_ > 0) PutDownBeneath(damage_, corner);
+        // Over what was put down, which lags there.
+        if (beneathHere) {
+            buffers_.Upload(0, beneath_.corners());
+            buffers_.Upload(1, beneath_.indices());
+            drawCalls += Draw(batcher, beneath_, false);
+        }
         buffers_.Upload(0, damage_.corners());
         buffers_.Upload(1, damage_.indices());
         drawCalls += Draw(batcher, damage_, false);

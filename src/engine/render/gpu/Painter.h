@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/Damage.h"
 #include "engine/render/gpu/Program.h"
@@ -55,7 +56,8 @@ public:
     /// What the picture of the items beneath those that change much takes on the graphics card: none while it is
     /// not kept.
     std::size_t layerBytes() const;
-    /// The share of that picture that the last frame drew anew.
+    /// The share of what that picture holds that the last frame drew anew, into it or, where it lags, into the
+    /// framebuffer.
     float beneathRedrawn() const { return beneathRedrawn_; }
 
 private:
@@ -122,6 +124,9 @@ private:
     int splitPicture_ = -1;
     std::optional<Layer> layer_;
     Damage beneath_;
+    /// Tiles where the picture beneath lags behind what lies beneath: they are drawn anew each frame from the items,
+    /// and never put down from it.
+    std::vector<char> behind_;
     float beneathRedrawn_ = 0;
     /// Frames in a row in which a picture beneath would have paid, or, while there is one, did not.
     int frames_ = 0;
