@@ -60,7 +60,10 @@ unsigned SidesCrossed(const Corner& corner, const Rect& clip) {
 }
 
 Corner Between(const Corner& a, const Corner& b, float t) {
-    const auto blend = [t](Color32 from, Color32 to) { return Color32::From(Lerp(from.ToColor(), to.ToColor(), t)); };
+    // Most sides are of one colour, which blends to itself.
+    const auto blend = [t](Color32 from, Color32 to) {
+        return from == to ? from : Color32::From(Lerp(from.ToColor(), to.ToColor(), t));
+    };
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.effect, b.effect, t), blend(a.color, b.color),
             blend(a.outline, b.outline)};
 }

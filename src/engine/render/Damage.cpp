@@ -383,6 +383,12 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
             }
             const std::array footprints{map->Corners(low, high), turned->Corners(low, high)};
             std::uint8_t kinds = Atlas::Coverage::kMost | Atlas::Coverage::kLeast;
+            // First the texels at the footprints' corners, which the rows below read too: across the edge of a ray,
+            // they are most often of both kinds.
+            for (const auto& footprint : footprints) {
+                for (const Vector2& corner : footprint) kinds &= coverage->RoundKind(glm::ivec2(glm::floor(corner)));
+            }
+            if (kinds == 0) return true;
             for (int y = first.y; y <= last.y; ++y) {
                 // The row's texels are read from within `reach` of them.
                 float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();

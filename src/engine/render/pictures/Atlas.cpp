@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <numeric>
@@ -189,12 +190,22 @@ bool Atlas::Coverage::HoldsAnything(glm::ivec2 first, glm::ivec2 last) const {
 std::uint8_t Atlas::Coverage::RoundKinds(int row, int first, int last) const {
     const glm::ivec2 texels = size * kAlignment;
     if (round.empty() || row < 0 || row >= texels.y || first < 0 || last >= texels.x) return 0;
+    // Two bits a texel, the lower for `kMost`: up to 29 texels a word, however the row lies in the bytes.
+    constexpr std::uint64_t kMostBits = 0x5555555555555555ULL, kLeastBits = kMostBits << 1;
     std::uint8_t alike = kMost | kLeast;
-    for (std::size_t at = static_cast<std::size_t>(row) * texels.x + first, end = at + (last - first) + 1;
-         at < end && alike != 0; ++at) {
-        alike &= round.texels[at / 4] >> (at % 4 * 2);
+    const std::size_t end = 2 * (static_cast<std::size_t>(row) * texels.x + last + 1);
+    for (std::size_t bit = 2 * (static_cast<std::size_t>(row) * texels.x + first); bit < end && alike != 0;) {
+        const std::size_t byte = bit / 8;
+        std::uint64_t word = 0;
+        std::memcpy(&word, round.texels.data() + byte, std::min<std::size_t>(8, round.texels.size() - byte));
+        word >>= bit % 8;
+        const std::size_t taken = std::min(64 - bit % 8, end - bit);
+        const std::uint64_t within = taken == 64 ? ~0ULL : (1ULL << taken) - 1;
+        if ((word & within & kMostBits) != (within & kMostBits)) alike &= ~kMost;
+        if ((word & within & kLeastBits) != (within & kLeastBits)) alike &= ~kLeast;
+        bit += taken;
     }
-    return alike & (kMost | kLeast);
+    return alike;
 }
 
 std::uint8_t Atlas::Coverage::RoundKindsAround(glm::ivec2 first, glm::ivec2 last) const {

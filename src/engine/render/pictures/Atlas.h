@@ -85,6 +85,8 @@ public:
         /// The kinds of `round` that all texels of a row, from `first` to `last`, are of: none if any lies beyond
         /// the cell.
         std::uint8_t RoundKinds(int row, int first, int last) const;
+        /// Those of one texel: none beyond the cell.
+        std::uint8_t RoundKind(glm::ivec2 texel) const { return RoundKinds(texel.y, texel.x, texel.x); }
         /// Kinds that all texels from `first` to `last` are of, told by the blocks that hold them: maybe fewer.
         std::uint8_t RoundKindsAround(glm::ivec2 first, glm::ivec2 last) const;
     };
