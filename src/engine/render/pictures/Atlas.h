@@ -86,7 +86,12 @@ public:
         /// the cell.
         std::uint8_t RoundKinds(int row, int first, int last) const;
         /// Those of one texel: none beyond the cell.
-        std::uint8_t RoundKind(glm::ivec2 texel) const { return RoundKinds(texel.y, texel.x, texel.x); }
+        std::uint8_t RoundKind(glm::ivec2 texel) const {
+            const glm::ivec2 texels = size * kAlignment;
+            if (round.empty() || texel.x < 0 || texel.y < 0 || texel.x >= texels.x || texel.y >= texels.y) return 0;
+            const auto at = static_cast<std::size_t>(texel.y) * texels.x + texel.x;
+            return (round.texels[at / 4] >> (at % 4 * 2)) & (kMost | kLeast);
+        }
         /// Kinds that all texels from `first` to `last` are of, told by the blocks that hold them: maybe fewer.
         std::uint8_t RoundKindsAround(glm::ivec2 first, glm::ivec2 last) const;
     };
