@@ -146,5 +146,44 @@ TEST(Atlas, ItsPicturesCanBeStartedBeforeThereIsAGraphicsContext) {
     EXPECT_EQ(Atlas::Instance().scale(), 1.0f);
 }
 
+TEST(Atlas, ARowIsOfTheRoundKindsThatAllItsTexelsShare) {
+    // Eight rows of 104 texels, of both kinds but for two in the second row: one of neither, and one of the least.
+    using Coverage = Atlas::Coverage;
+    Coverage coverage;
+    coverage.size = {13, 1};
+    const glm::ivec2 texels = coverage.size * Atlas::kAlignment;
+    coverage.round.texels.assign(static_cast<std::size_t>(texels.x) * texels.y / 4, 0xff);
+    const auto set = [&](int x, int y, std::uint8_t kinds) {
+        const auto at = static_cast<std::size_t>(y) * texels.x + x;
+        auto& byte = coverage.round.texels[at / 4];
+        byte = static_cast<std::uint8_t>((byte & ~(3 << (at % 4 * 2))) | kinds << (at % 4 * 2));
+    };
+    set(5, 1, 0);
+    set(70, 1, Coverage::kLeast);
+    constexpr std::uint8_t kBoth = Coverage::kMost | Coverage::kLeast;
+    // Spans within a byte, across one and across several words, from texels that do not begin a byte.
+    const struct {
+        int row, first, last;
+        std::uint8_t kinds;
+    } cases[] = {
+        {1, 0, 4, kBoth},
+        {1, 3, 5, 0},
+        {1, 6, 69, kBoth},
+        {1, 6, 70, Coverage::kLeast},
+        {1, 70, 70, Coverage::kLeast},
+        {1, 71, 103, kBoth},
+        {0, 0, 103, kBoth},
+        {7, 60, 103, kBoth},
+        {3, 100, 104, 0},
+        {8, 0, 0, 0},
+    };
+    for (const auto& [row, first, last, kinds] : cases)
+        EXPECT_EQ(coverage.RoundKinds(row, first, last), kinds) << row << ": " << first << " to " << last;
+    EXPECT_EQ(coverage.RoundKind({70, 1}), Coverage::kLeast);
+    EXPECT_EQ(coverage.RoundKind({5, 1}), 0);
+    EXPECT_EQ(coverage.RoundKind({103, 7}), kBoth);
+    EXPECT_EQ(coverage.RoundKind({104, 0}), 0);
+}
+
 }  // namespace
 }  // namespace engine
