@@ -124,6 +124,8 @@ public:
 
     /// Covers the tiles to draw anew, row by row.
     std::span<const Box> rects() const { return rects_; }
+    /// While mending, for each tile, row by row, whether it is drawn anew.
+    std::span<const char> marked() const { return marked_; }
     /// The share of the viewport that they cover.
     float share() const;
     /// Unless nothing has changed: the triangles to draw, while mending cut to the tiles to draw anew.

@@ -905,28 +905,37 @@ TEST_F(Painting, WhatMovesALittleBeneathAnItemThatChangesMuchIsDrawnWhereItShows
     hiding.sortingOrder = 5;
     int frame = 0;
     const auto shift = [&] { shifting.object().SetPosition({++frame % 2 ? 5.4f : 5.5f, 9.6f, 0}); };
-    for (int i = 0; i < 40; ++i) {
-        shift();
-        shot = Screenshot::Take(kSize);
-    }
-    ASSERT_GT(shot.layerBytes, 0U);
-    // The disc moves for some frames in a row, each drawn over the last, away from where the picture beneath was
-    // last drawn whole: that picture lags behind it more each frame. Then it stands still, elsewhere.
-    for (const int frames : {1, 3, 6}) {
-        const int way = frames == 3 ? -1 : 1;
-        for (int i = 0; i <= frames; ++i) {
-            move(way);
+    // Kept for a shot, and then for a window, whose picture beneath is drawn upside down and what changes beneath
+    // the right way up.
+    using Take = Screenshot (*)(glm::ivec2);
+    for (const auto& [layout, take] :
+         {std::pair<std::string, Take>{"as a shot's", &Screenshot::Take},
+          std::pair<std::string, Take>{"as a window's", &Screenshot::TakeLaidOutAsAWindow}}) {
+        for (int i = 0; i < 40; ++i) {
             shift();
-            if (i < frames) shot = Screenshot::Take(kSize);
+            shot = take(kSize);
         }
-        ExpectMendedIsWhole(kSize, "while the disc moves, after " + std::to_string(frames));
-        for (int i = 0; i < frames + 4; ++i) {
-            if (i < frames) move(way);
+        ASSERT_GT(shot.layerBytes, 0U) << layout;
+        // The disc moves for some frames in a row, each drawn over the last, away from where the picture beneath
+        // was last drawn whole: that picture lags behind it more each frame. Then it stands still, elsewhere.
+        for (const int frames : {1, 3, 6}) {
+            const int way = frames == 3 ? -1 : 1;
+            for (int i = 0; i <= frames; ++i) {
+                move(way);
+                shift();
+                if (i < frames) shot = take(kSize);
+            }
+            ExpectMendedIsWhole(kSize, "while the disc moves, after " + std::to_string(frames) + ", laid out " + layout,
+                                take);
+            for (int i = 0; i < frames + 4; ++i) {
+                if (i < frames) move(way);
+                shift();
+                shot = take(kSize);
+            }
             shift();
-            shot = Screenshot::Take(kSize);
+            ExpectMendedIsWhole(kSize, "once it is still, after " + std::to_string(frames) + ", laid out " + layout,
+                                take);
         }
-        shift();
-        ExpectMendedIsWhole(kSize, "once it is still, after " + std::to_string(frames));
     }
 }
 

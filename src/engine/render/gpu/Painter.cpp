@@ -35,11 +35,6 @@ constexpr std::size_t kRunsBeneath = Damage::kMostRuns / 2;
 /// lags behind take no more than this share of the window: the window draws all of it anew each frame.
 constexpr float kMostBehind = 0.25f;
 
-/// The tiles that cover `pixels`.
-glm::ivec2 Tiles(glm::ivec2 pixels) {
-    return (pixels + Damage::kTile - 1) / Damage::kTile;
-}
-
 float PictureScaleFor(float zoom) {
     const auto enough = std::ranges::lower_bound(kPictureScales, zoom / kTolerableBlowUp);
     return enough == kPictureScales.end() ? kPictureScales.back() : *enough;
@@ -217,15 +212,10 @@ int Painter::Paint(const Rect& viewport) {
         // of what changed, which drawn here would then be drawn over it.
         beneathHere = beneath == Damage::Plan::Mend && beneath_.changed() && beneath_.share() <= kMostBehind &&
                       damage_.mendsAllUnder();
-        const glm::ivec2 tiles = Tiles(size);
-        behind_.assign(static_cast<std::size_t>(tiles.x) * tiles.y, 0);
         if (beneathHere) {
-            for (const Damage::Box& box : beneath_.rects()) {
-                const glm::ivec2 first = box.min / Damage::kTile, end = Tiles(box.min + box.size);
-                for (int y = first.y; y < end.y; ++y)
-                    std::fill_n(behind_.begin() + static_cast<std::ptrdiff_t>(y) * tiles.x + first.x, end.x - first.x,
-                                char{1});
-            }
+            behind_.assign(beneath_.marked().begin(), beneath_.marked().end());
+        } else {
+            behind_.clear();
         }
         if (beneath != Damage::Plan::Keep && !beneathHere) {
             GLint bound = 0;
