@@ -794,9 +794,7 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
             // Nor is any of it where it touches no tile to mend: as a twinkle beneath a veil is mended, the other items
             // there are passed over whole, not triangle by triangle.
             if (marked == 0) continue;
-            const bool whole = tiles.first == glm::ivec2(0) && tiles.last == tiles_ - 1
-                                   ? std::ranges::count(marked_, 1) == std::ssize(marked_)
-                                   : marked == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1);
+            const bool whole = marked == (tiles.last.x - tiles.first.x + 1) * (tiles.last.y - tiles.first.y + 1);
             std::array<Batcher::Corner, 4> piece;
             for (std::uint32_t k = 0, used = 3; k + 2 < item.indexCount; k += used) {
                 // Drawn whole, an item is drawn as its own triangles: pairing them would spare nothing.
