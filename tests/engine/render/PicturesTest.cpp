@@ -1,4 +1,7 @@
+#include <chrono>
 #include <fstream>
+#include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,48 @@ TEST(Atlas, WithNoRoomForWaitingPicturesOnlyHurriedOnesAreMade) {
         EXPECT_EQ(rasterizer.Wait().index, index);
         EXPECT_FALSE(rasterizer.Poll());
     }
+}
+
+TEST(Atlas, RoundKindsFoundAfterAPictureAreThoseFoundWithIt) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.Arrange(0.3f, 8192);
+    const int rays = atlas.byPath().at("effects/rays").data()->index;
+    const int floor = atlas.byPath().at("board/floor").data()->index;
+    Rasterizer with(atlas);
+    with.Hurry(rays);
+    const Atlas::Coverage::Round expected = with.Wait().coverage.round;
+    ASSERT_FALSE(expected.empty());
+
+    Rasterizer after(atlas, Rasterizer::kWaitingTexels, Rasterizer::Rounds::After);
+    Atlas::Coverage taken;
+    for (const int index : {rays, floor}) {
+        after.Hurry(index);
+        Rasterizer::Result result = after.Wait();
+        EXPECT_EQ(result.index, index);
+        EXPECT_TRUE(result.coverage.round.empty()) << "the picture does not wait for them";
+        EXPECT_FALSE(result.coverage.held.empty());
+        if (index == rays) taken = std::move(result.coverage);
+    }
+    std::optional<Rasterizer::Round> found;
+    for (int tries = 0; tries < 2000 && !found; ++tries) {
+        found = after.PollRound();
+        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(found) << "its round kinds follow";
+    EXPECT_EQ(found->index, rays) << "a picture that is not square has none to find";
+    EXPECT_EQ(found->round.texels, expected.texels);
+    EXPECT_EQ(found->round.blocks, expected.blocks);
+    // Asked for again, as for a sheet made anew, the picture comes once more, but its round kinds are found once.
+    after.Hurry(rays);
+    after.Wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(after.PollRound());
+
+    // Found before the picture is taken in, they are kept.
+    atlas.SetRoundness(rays, found->round);
+    atlas.SetCoverage(rays, std::move(taken));
+    EXPECT_EQ(atlas.coverage(rays).round.texels, expected.texels);
+    EXPECT_FALSE(atlas.coverage(rays).held.empty());
 }
 
 TEST(Atlas, ItsPicturesCanBeStartedBeforeThereIsAGraphicsContext) {

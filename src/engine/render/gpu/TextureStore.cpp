@@ -27,7 +27,9 @@ void TextureStore::Arrange(int maxSide, std::span<const Batcher::SheetPicture> f
     std::vector<Sheet>(atlas.sheetCount()).swap(sheets_);
     lastMade_ = 0;
     for (Sheet& sheet : sheets_) sheet.stored.assign(atlas.pictures().size(), false);
-    rasterizer_.emplace(atlas);
+    // In a window, the first picture need not wait for what only tells which tiles a turn leaves as they were.
+    rasterizer_.emplace(atlas, Rasterizer::kWaitingTexels,
+                        loading_ == Loading::Ahead ? Rasterizer::Rounds::After : Rasterizer::Rounds::WithPicture);
     for (const auto& picture : first) rasterizer_->Hurry(picture.index);
     if (loading_ == Loading::Ahead) rasterizer_->MakeAhead(PicturesOn(0));
 }
@@ -98,15 +100,16 @@ void TextureStore::Prepare(std::span<const Batcher::SheetPicture> atlasPictures)
         while (sheet.texture && !sheet.stored[white]) Store(rasterizer_->Wait());
     }
     for (std::size_t texels = 0; texels < kAheadTexelsPerFrame;) {
-        const auto ready = rasterizer_->Poll();
+        auto ready = rasterizer_->Poll();
         if (!ready) break;
-        texels += Store(*ready);
+        texels += Store(std::move(*ready));
     }
+    while (auto found = rasterizer_->PollRound()) Atlas::Instance().SetRoundness(found->index, std::move(found->round));
     std::erase_if(own_, [](const auto& entry) { return entry.first.expired(); });
 }
 
-std::size_t TextureStore::Store(const Rasterizer::Result& picture) {
-    const Atlas& atlas = Atlas::Instance();
+std::size_t TextureStore::Store(Rasterizer::Result picture) {
+    Atlas& atlas = Atlas::Instance();
     for (int index = 0; index < std::ssize(sheets_); ++index) {
         Sheet& sheet = sheets_[index];
         if (!sheet.texture || sheet.stored[picture.index] || !atlas.OnSheet(picture.index, index)) continue;
@@ -117,10 +120,9 @@ std::size_t TextureStore::Store(const Rasterizer::Result& picture) {
         }
         sheet.stored[picture.index] = true;
     }
-    Atlas::Instance().SetCoverage(picture.index, picture.levels.back());
-    Atlas::Instance().SetOpacity(picture.index, picture.levels.front());
-    Atlas::Instance().SetRoundness(picture.index, picture.round);
-    return picture.levels[0].pixels.size();
+    const std::size_t texels = picture.levels[0].pixels.size();
+    atlas.SetCoverage(picture.index, std::move(picture.coverage));
+    return texels;
 }
 
 void TextureStore::BindPicture(const Texture& own, bool repeats, int sheet) {

@@ -59,7 +59,7 @@ private:
     void MakeSheet(int sheet);
     static std::vector<int> PicturesOn(int sheet);
     /// Stores a picture on every sheet that holds it and is there. Returns the number of texels of the largest level.
-    std::size_t Store(const Rasterizer::Result& picture);
+    std::size_t Store(Rasterizer::Result picture);
 
     float scale_;
     Loading loading_;

@@ -147,8 +147,10 @@ void Atlas::Arrange(float scale, int maxSide) {
     }
 }
 
-void Atlas::SetCoverage(int index, const Bitmap& smallest) {
-    Coverage& coverage = coverage_[index];
+namespace {
+
+/// `Coverage::size` and `blocks`, from the smallest level.
+void FindBlocks(Atlas::Coverage& coverage, const Bitmap& smallest) {
     coverage.size = {smallest.width, smallest.height};
     coverage.blocks.assign(smallest.pixels.size(), 0);
     // Each texel that holds anything marks its block and the eight around it.
@@ -162,6 +164,8 @@ void Atlas::SetCoverage(int index, const Bitmap& smallest) {
         }
     }
 }
+
+}  // namespace
 
 bool Atlas::Coverage::HoldsAnything(glm::ivec2 first, glm::ivec2 last) const {
     if (held.empty()) return true;
@@ -335,10 +339,14 @@ private:
 
 }  // namespace
 
-Atlas::Coverage::Round Atlas::Roundness(const Bitmap& largest, glm::ivec2 size, glm::ivec2 cell) {
+bool Atlas::MayBeRound(glm::ivec2 size) {
     // Too small a picture gains nothing by it.
     constexpr int kLeastSide = 64;
-    if (size.x != size.y || size.x < kLeastSide) return {};
+    return size.x == size.y && size.x >= kLeastSide;
+}
+
+Atlas::Coverage::Round Atlas::Roundness(const Bitmap& largest, glm::ivec2 size, glm::ivec2 cell) {
+    if (!MayBeRound(size)) return {};
     const glm::ivec2 texels = glm::min(cell, glm::ivec2(largest.width, largest.height));
     const Vector2 middle = Middle(size);
     // A fall drawn about the middle may be rasterised about a point half a texel off it, and then a ring about the
@@ -388,13 +396,15 @@ Atlas::Coverage::Round Atlas::Roundness(const Bitmap& largest, glm::ivec2 size, 
 }
 
 void Atlas::SetRoundness(int index, Coverage::Round round) {
-    Coverage& coverage = coverage_[index];
-    coverage.round = std::move(round);
-    coverage.middle = Middle(pictures_[index].data()->TexelSize(scale_));
+    coverage_[index].round = std::move(round);
 }
 
-void Atlas::SetOpacity(int index, const Bitmap& largest) {
-    Coverage& coverage = coverage_[index];
+namespace {
+
+/// `Coverage::squares`, `held` and `opaque`, from the largest level, once the blocks are known.
+void FindOpacity(Atlas::Coverage& coverage, const Bitmap& largest) {
+    using Coverage = Atlas::Coverage;
+    constexpr int kAlignment = Atlas::kAlignment;
     const glm::ivec2 blocks = coverage.size;
     const int across = blocks.x * kAlignment / Coverage::kSquare;
     coverage.squares.assign(static_cast<std::size_t>(across) * (blocks.y * kAlignment / Coverage::kSquare), false);
@@ -434,6 +444,21 @@ void Atlas::SetOpacity(int index, const Bitmap& largest) {
             coverage.opaque[static_cast<std::size_t>(row) * blocks.x + column] = all;
         }
     }
+}
+
+}  // namespace
+
+Atlas::Coverage Atlas::Covering(std::span<const Bitmap, kLevels> levels, glm::ivec2 size) {
+    Coverage coverage;
+    FindBlocks(coverage, levels.back());
+    FindOpacity(coverage, levels.front());
+    coverage.middle = Middle(size);
+    return coverage;
+}
+
+void Atlas::SetCoverage(int index, Coverage coverage) {
+    if (coverage.round.empty()) coverage.round = std::move(coverage_[index].round);
+    coverage_[index] = std::move(coverage);
 }
 
 void Atlas::Pack() {

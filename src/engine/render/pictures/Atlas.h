@@ -66,7 +66,8 @@ public:
         /// it of those near the least. The rings lie about the picture's middle, or about a point half a texel off it
         /// where a fall has been rasterised about that. A turn about the middle by no more than `kMostTurn` that takes
         /// texels only to others of their own kind leaves what they show within a few steps: between the rays of a
-        /// turning fan, but not on their edges. Empty for all other pictures, and until the picture has been drawn.
+        /// turning fan, but not on their edges. Empty for all other pictures, and until it has been found
+        /// (`Rasterizer::Rounds`).
         static constexpr int kRoundStep = 2;
         static constexpr float kMostTurn = 0.2f;
         static constexpr std::uint8_t kMost = 1, kLeast = 2;
@@ -122,11 +123,14 @@ public:
     const Cell& cell(int index, int sheet) const { return cells_[sheet][index]; }
     const Cell& cell(int index) const { return cell(index, HomeSheet(index)); }
     const Coverage& coverage(int index) const { return coverage_[index]; }
-    /// From the smallest level of the picture as drawn for this layout.
-    void SetCoverage(int index, const Bitmap& smallest);
-    /// From the largest level of the picture as drawn for this layout, after `SetCoverage`.
-    void SetOpacity(int index, const Bitmap& largest);
+    /// All that `Coverage` tells of a picture of `size` texels, from its levels as drawn, but `round`. Any thread may
+    /// call it, so that the one that draws need not go through every texel of the pictures that it takes in.
+    static Coverage Covering(std::span<const Bitmap, kLevels> levels, glm::ivec2 size);
+    /// From `Covering`, for this layout. A `round` already found for the picture is kept.
+    void SetCoverage(int index, Coverage coverage);
 
+    /// Whether `Roundness` may find anything in a picture of `size` texels: not unless it is square and large.
+    static bool MayBeRound(glm::ivec2 size);
     /// `Coverage::round` for a picture of `size` texels, in a cell of `cell`, from its largest level as drawn: empty
     /// unless it is square and a quarter or more of what it holds is round. Any thread may call it.
     static Coverage::Round Roundness(const Bitmap& largest, glm::ivec2 size, glm::ivec2 cell);

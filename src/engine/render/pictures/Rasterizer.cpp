@@ -1,5 +1,6 @@
 #include "engine/render/pictures/Rasterizer.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace engine {
@@ -7,20 +8,29 @@ namespace {
 
 constexpr unsigned kMaxWorkers = 3;
 
-Rasterizer::Result Make(const Atlas& atlas, int index) {
+glm::ivec2 TexelSize(const Atlas& atlas, int index) {
+    return atlas.pictures()[index].data()->TexelSize(atlas.scale());
+}
+
+Rasterizer::Result Make(const Atlas& atlas, int index, bool withRound) {
     const glm::ivec2 size = atlas.cell(index).size;
     Rasterizer::Result result{index};
     result.levels[0] =
         atlas.pictures()[index].data()->Rasterize(atlas.scale()).Extruded(Atlas::kMargin, size.x, size.y);
     for (int level = 1; level < Atlas::kLevels; ++level) result.levels[level] = result.levels[level - 1].Halved();
-    result.round = Atlas::Roundness(result.levels[0], atlas.pictures()[index].data()->TexelSize(atlas.scale()), size);
+    result.coverage = Atlas::Covering(result.levels, TexelSize(atlas, index));
+    if (withRound) result.coverage.round = Atlas::Roundness(result.levels[0], TexelSize(atlas, index), size);
     return result;
 }
 
 }  // namespace
 
-Rasterizer::Rasterizer(const Atlas& atlas, std::size_t waitingTexels)
-    : atlas_(atlas), maxWaitingTexels_(waitingTexels), states_(atlas.pictures().size(), State::Untouched) {
+Rasterizer::Rasterizer(const Atlas& atlas, std::size_t waitingTexels, Rounds rounds)
+    : atlas_(atlas),
+      maxWaitingTexels_(waitingTexels),
+      states_(atlas.pictures().size(), State::Untouched),
+      rounds_(rounds),
+      roundAsked_(atlas.pictures().size(), false) {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMaxWorkers);
     for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -71,6 +81,14 @@ Rasterizer::Result Rasterizer::Wait() {
     return TakeResult();
 }
 
+std::optional<Rasterizer::Round> Rasterizer::PollRound() {
+    const std::lock_guard lock(mutex_);
+    if (roundsFound_.empty()) return std::nullopt;
+    Round round = std::move(roundsFound_.front());
+    roundsFound_.pop_front();
+    return round;
+}
+
 Rasterizer::Result Rasterizer::TakeResult() {
     Result result = std::move(results_.front());
     results_.pop_front();
@@ -90,16 +108,33 @@ void Rasterizer::Work() {
 }
 
 void Rasterizer::DoNextJob(std::unique_lock<std::mutex>& lock) {
-    const int index = jobs_.front().index;
+    Job job = std::move(jobs_.front());
     jobs_.pop_front();
+    const int index = job.index;
+    if (job.largest) {
+        lock.unlock();
+        Round found{index, Atlas::Roundness(*job.largest, TexelSize(atlas_, index), atlas_.cell(index).size)};
+        lock.lock();
+        roundsFound_.push_back(std::move(found));
+        return;
+    }
     if (states_[index] != State::Asked) return;
     states_[index] = State::Begun;
+    const bool roundAfter =
+        rounds_ == Rounds::After && !roundAsked_[index] && Atlas::MayBeRound(TexelSize(atlas_, index));
+    if (roundAfter) roundAsked_[index] = true;
 
     lock.unlock();
-    Result result = Make(atlas_, index);
+    Result result = Make(atlas_, index, rounds_ == Rounds::WithPicture);
+    std::optional<Bitmap> largest;
+    if (roundAfter) largest = result.levels[0];
     lock.lock();
     waitingTexels_ += result.levels[0].pixels.size();
     results_.push_back(std::move(result));
+    if (largest) {
+        const auto ahead = std::ranges::find_if(jobs_, [](const Job& other) { return !other.urgent; });
+        jobs_.insert(ahead, Job{.index = index, .largest = std::move(largest)});
+    }
     changed_.notify_all();
 }
 

@@ -21,7 +21,16 @@ public:
     struct Result {
         int index = 0;
         std::array<Bitmap, Atlas::kLevels> levels;
-        /// `Atlas::Roundness`, found here rather than on the thread that draws.
+        /// `Atlas::Covering`, with `round` unless that comes after, found here rather than on the thread that draws.
+        Atlas::Coverage coverage;
+    };
+
+    /// Whether a picture's `Atlas::Coverage::round` comes with it, or after it (`PollRound`). Finding it takes longer
+    /// than drawing the picture, and only tells which tiles a turn leaves as they were: a window's first picture need
+    /// not wait for it.
+    enum class Rounds { WithPicture, After };
+    struct Round {
+        int index = 0;
         Atlas::Coverage::Round round;
     };
 
@@ -30,7 +39,8 @@ public:
     /// and it would raise the memory's peak while the atlas is filled.
     static constexpr std::size_t kWaitingTexels = 1 << 18;
 
-    explicit Rasterizer(const Atlas& atlas, std::size_t waitingTexels = kWaitingTexels);
+    explicit Rasterizer(const Atlas& atlas, std::size_t waitingTexels = kWaitingTexels,
+                        Rounds rounds = Rounds::WithPicture);
     ~Rasterizer();
 
     /// Makes a picture before all others, unless it is being made or waits to be taken.
@@ -43,11 +53,16 @@ public:
     std::optional<Result> Poll();
     /// Some finished picture; the caller lends a hand meanwhile. A hurried one must still be outstanding.
     Result Wait();
+    /// The round kinds of a picture taken before, if they have been found since: with `Rounds::After`, once for each
+    /// picture that may have them, after the hurried pictures and before those made ahead.
+    std::optional<Round> PollRound();
 
 private:
     struct Job {
         int index = 0;
         bool urgent = false;
+        /// For the picture's round kinds alone, its largest level.
+        std::optional<Bitmap> largest;
     };
 
     void Work();
@@ -67,6 +82,10 @@ private:
     /// Only an asked picture is made; the others' jobs are skipped.
     std::vector<State> states_;
     std::deque<Result> results_;
+    const Rounds rounds_;
+    /// By picture, whether its round kinds have been asked for.
+    std::vector<bool> roundAsked_;
+    std::deque<Round> roundsFound_;
     /// Of the largest levels in `results_`.
     std::size_t waitingTexels_ = 0;
     bool stopping_ = false;
