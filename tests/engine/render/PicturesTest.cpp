@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -159,11 +160,15 @@ TEST(Atlas, RoundKindsFoundAfterAPictureAreThoseFoundWithIt) {
         EXPECT_FALSE(result.coverage.held.empty());
         if (index == rays) taken = std::move(result.coverage);
     }
-    std::optional<Rasterizer::Round> found;
-    for (int tries = 0; tries < 2000 && !found; ++tries) {
-        found = after.PollRound();
-        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // What the threads find within ten seconds.
+    const auto soon = [](auto poll) {
+        for (int tries = 0; tries < 2000; ++tries) {
+            if (auto got = poll()) return got;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return decltype(poll()){};
+    };
+    const std::optional<Rasterizer::Round> found = soon([&] { return after.PollRound(); });
     ASSERT_TRUE(found) << "its round kinds follow";
     EXPECT_EQ(found->index, rays) << "a picture that is not square has none to find";
     EXPECT_EQ(found->round.texels, expected.texels);
@@ -173,6 +178,13 @@ TEST(Atlas, RoundKindsFoundAfterAPictureAreThoseFoundWithIt) {
     after.Wait();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(after.PollRound());
+
+    // Made ahead, a picture brings its own.
+    Rasterizer aheadOfUse(atlas, Rasterizer::kWaitingTexels, Rasterizer::Rounds::After);
+    aheadOfUse.MakeAhead(std::array{rays});
+    const std::optional<Rasterizer::Result> ahead = soon([&] { return aheadOfUse.Poll(); });
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->coverage.round.texels, expected.texels);
 
     // Found before the picture is taken in, they are kept.
     atlas.SetRoundness(rays, found->round);

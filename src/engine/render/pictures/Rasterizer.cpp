@@ -12,14 +12,22 @@ glm::ivec2 TexelSize(const Atlas& atlas, int index) {
     return atlas.pictures()[index].data()->TexelSize(atlas.scale());
 }
 
-Rasterizer::Result Make(const Atlas& atlas, int index, bool withRound) {
+/// The largest level of the picture's whole cell.
+Bitmap Largest(const Atlas& atlas, int index) {
     const glm::ivec2 size = atlas.cell(index).size;
+    return atlas.pictures()[index].data()->Rasterize(atlas.scale()).Extruded(Atlas::kMargin, size.x, size.y);
+}
+
+Atlas::Coverage::Round RoundOf(const Atlas& atlas, int index, const Bitmap& largest) {
+    return Atlas::Roundness(largest, TexelSize(atlas, index), atlas.cell(index).size);
+}
+
+Rasterizer::Result Make(const Atlas& atlas, int index, bool withRound) {
     Rasterizer::Result result{index};
-    result.levels[0] =
-        atlas.pictures()[index].data()->Rasterize(atlas.scale()).Extruded(Atlas::kMargin, size.x, size.y);
+    result.levels[0] = Largest(atlas, index);
     for (int level = 1; level < Atlas::kLevels; ++level) result.levels[level] = result.levels[level - 1].Halved();
     result.coverage = Atlas::Covering(result.levels, TexelSize(atlas, index));
-    if (withRound) result.coverage.round = Atlas::Roundness(result.levels[0], TexelSize(atlas, index), size);
+    if (withRound) result.coverage.round = RoundOf(atlas, index, result.levels[0]);
     return result;
 }
 
@@ -108,32 +116,32 @@ void Rasterizer::Work() {
 }
 
 void Rasterizer::DoNextJob(std::unique_lock<std::mutex>& lock) {
-    Job job = std::move(jobs_.front());
+    const Job job = jobs_.front();
     jobs_.pop_front();
     const int index = job.index;
-    if (job.largest) {
+    if (job.roundOnly) {
         lock.unlock();
-        Round found{index, Atlas::Roundness(*job.largest, TexelSize(atlas_, index), atlas_.cell(index).size)};
+        // Drawn again rather than kept from when it was taken: many hurried pictures may wait here at once.
+        Round found{index, RoundOf(atlas_, index, Largest(atlas_, index))};
         lock.lock();
         roundsFound_.push_back(std::move(found));
         return;
     }
     if (states_[index] != State::Asked) return;
     states_[index] = State::Begun;
-    const bool roundAfter =
-        rounds_ == Rounds::After && !roundAsked_[index] && Atlas::MayBeRound(TexelSize(atlas_, index));
-    if (roundAfter) roundAsked_[index] = true;
+    const bool findRound =
+        rounds_ == Rounds::WithPicture || (!roundAsked_[index] && Atlas::MayBeRound(TexelSize(atlas_, index)));
+    roundAsked_[index] = true;
+    const bool later = findRound && rounds_ == Rounds::After && job.urgent;
 
     lock.unlock();
-    Result result = Make(atlas_, index, rounds_ == Rounds::WithPicture);
-    std::optional<Bitmap> largest;
-    if (roundAfter) largest = result.levels[0];
+    Result result = Make(atlas_, index, findRound && !later);
     lock.lock();
     waitingTexels_ += result.levels[0].pixels.size();
     results_.push_back(std::move(result));
-    if (largest) {
+    if (later) {
         const auto ahead = std::ranges::find_if(jobs_, [](const Job& other) { return !other.urgent; });
-        jobs_.insert(ahead, Job{.index = index, .largest = std::move(largest)});
+        jobs_.insert(ahead, Job{.index = index, .roundOnly = true});
     }
     changed_.notify_all();
 }

@@ -25,9 +25,9 @@ public:
         Atlas::Coverage coverage;
     };
 
-    /// Whether a picture's `Atlas::Coverage::round` comes with it, or after it (`PollRound`). Finding it takes longer
-    /// than drawing the picture, and only tells which tiles a turn leaves as they were: a window's first picture need
-    /// not wait for it.
+    /// Whether a picture's `Atlas::Coverage::round` comes with it, or, for a hurried one, after it (`PollRound`).
+    /// Finding it takes longer than drawing the picture, and only tells which tiles a turn leaves as they were: a
+    /// window's first picture need not wait for it. With `After`, each picture's is found once.
     enum class Rounds { WithPicture, After };
     struct Round {
         int index = 0;
@@ -53,16 +53,16 @@ public:
     std::optional<Result> Poll();
     /// Some finished picture; the caller lends a hand meanwhile. A hurried one must still be outstanding.
     Result Wait();
-    /// The round kinds of a picture taken before, if they have been found since: with `Rounds::After`, once for each
-    /// picture that may have them, after the hurried pictures and before those made ahead.
+    /// The round kinds of a hurried picture, if they have been found since it was: with `Rounds::After`, after the
+    /// other hurried pictures and before those made ahead, which bring their own.
     std::optional<Round> PollRound();
 
 private:
     struct Job {
         int index = 0;
         bool urgent = false;
-        /// For the picture's round kinds alone, its largest level.
-        std::optional<Bitmap> largest;
+        /// For the picture's round kinds alone.
+        bool roundOnly = false;
     };
 
     void Work();
