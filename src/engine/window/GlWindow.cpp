@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/render/gpu/Program.h"
+
 namespace engine {
 namespace {
 
@@ -54,6 +56,28 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Uint32 flags) {
     if (!window_) Fail("cannot open a window");
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Fail("the graphics driver offers no OpenGL ES 3");
+}
+
+void GlWindow::Apart(const std::function<void()>& work) {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext apart = SDL_GL_CreateContext(window_.get());
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Made, it is current. The window's is current again before it is let go, even if the work throws.
+    struct Back {
+        GlWindow& window;
+        SDL_GLContext apart;
+        ~Back() {
+            SDL_GL_MakeCurrent(window.window_.get(), window.context_.get());
+            if (apart) SDL_GL_DeleteContext(apart);
+        }
+    } back{*this, apart};
+    work();
+}
+
+std::unique_ptr<Program> CompiledApart(GlWindow& window) {
+    std::unique_ptr<Program> program;
+    window.Apart([&] { program = std::make_unique<Program>(); });
+    return program;
 }
 
 Vector2 WindowSize(SDL_Window* window) {

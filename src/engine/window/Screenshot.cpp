@@ -47,7 +47,7 @@ private:
     glm::ivec2 size_{0};
     VideoSystem video_{VideoSystem::Output::Offscreen};
     GlWindow window_{"", {1, 1}, SDL_WINDOW_HIDDEN};
-    Painter painter_{Painter::Loading::OnDemand};
+    Painter painter_{Painter::Loading::OnDemand, nullptr, CompiledApart(window_)};
     /// Asked of the context once.
     Painter::Storage windowStorage_ = Painter::Storage::OfWindow();
 };

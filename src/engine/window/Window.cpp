@@ -69,7 +69,7 @@ struct Window::Parts {
           pictures(Painter::StartPictures(Letterbox(size).size.x / Screen::size().x, kLoading,
                                           Drawing::Gather().atlasPictures())),
           window(options.title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-          painter(kLoading, std::move(pictures)) {}
+          painter(kLoading, std::move(pictures), CompiledApart(window)) {}
 
     static constexpr Painter::Loading kLoading = Painter::Loading::Ahead;
     VideoSystem video{VideoSystem::Output::Display};

@@ -1,10 +1,13 @@
 #include <cstdlib>
+#include <stdexcept>
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/window/EventFeed.h"
+#include "engine/window/GlWindow.h"
 #include "engine/window/Keyboard.h"
 #include "engine/window/Letterbox.h"
 #include "engine/window/Window.h"
@@ -112,6 +115,25 @@ TEST(Window, PausesWhileMinimisedAndCanBeClosedThen) {
     pump({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}});
     EXPECT_THAT(pauses, testing::ElementsAre(true, false, true));
     EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST(Window, WorksApartInAContextThatSharesItsObjects) {
+    const VideoSystem video{VideoSystem::Output::Offscreen};
+    GlWindow window{"", {8, 8}, SDL_WINDOW_HIDDEN};
+    const SDL_GLContext own = SDL_GL_GetCurrentContext();
+    SDL_GLContext apart = nullptr;
+    GLuint texture = 0;
+    window.Apart([&] {
+        apart = SDL_GL_GetCurrentContext();
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    });
+    EXPECT_NE(apart, nullptr);
+    EXPECT_NE(apart, own);
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), own);
+    EXPECT_TRUE(glIsTexture(texture)) << "made apart, it is the window's too";
+    EXPECT_THROW(window.Apart([] { throw std::runtime_error("the driver refuses"); }), std::runtime_error);
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), own);
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {

@@ -124,8 +124,11 @@ Painter::Layer::~Layer() {
     glDeleteTextures(1, &texture);
 }
 
-Painter::Painter(Loading loading, std::unique_ptr<TextureStore> pictures)
-    : loading_(loading), textures_(std::move(pictures)) {}
+Painter::Painter(Loading loading, std::unique_ptr<TextureStore> pictures, std::unique_ptr<Program> program)
+    : loading_(loading), program_(std::move(program)), textures_(std::move(pictures)) {
+    if (!program_) program_ = std::make_unique<Program>();
+    Program::DescribeCorners();
+}
 
 void Painter::SetStorage(Storage storage) {
     if (storage == storage_) return;
@@ -308,7 +311,7 @@ int Painter::Draw(const Batcher& batcher, const Damage& damage, bool upsideDown)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Damage::Run& run : damage.runs()) {
         const Batcher::Batch& batch = batcher.batches()[run.batch];
-        program_.Use(run.kind, run.effects, Screen::size(), upsideDown);
+        program_->Use(run.kind, run.effects, Screen::size(), upsideDown);
         glActiveTexture(Program::kGlyphUnit);
         textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);

@@ -34,8 +34,10 @@ public:
         bool operator==(const Storage&) const = default;
     };
 
-    /// `pictures` may have been started before the graphics context, with `StartPictures`.
-    explicit Painter(Loading loading, std::unique_ptr<TextureStore> pictures = nullptr);
+    /// `pictures` may have been started before the graphics context, with `StartPictures`, and `program` compiled in
+    /// another context of its share group; else it is compiled here.
+    explicit Painter(Loading loading, std::unique_ptr<TextureStore> pictures = nullptr,
+                     std::unique_ptr<Program> program = nullptr);
 
     /// Starts drawing the pictures for a virtual screen that is shown `zoom` times its size, `first` before the
     /// others. It needs no graphics context.
@@ -111,7 +113,7 @@ private:
     Loading loading_;
     Storage storage_;
     Buffers buffers_;
-    Program program_;
+    std::unique_ptr<Program> program_;
     LargestLevel largest_;
     Damage damage_;
     bool keepsPixels_ = false;

@@ -106,20 +106,6 @@ void Link(GLuint program) {
     throw std::runtime_error(std::string("the graphics driver refuses the shader: ") + reason.data());
 }
 
-void DescribeCorners() {
-    using Corner = Batcher::Corner;
-    GLuint location = 0;
-    const auto describe = [&](GLint count, GLenum type, std::size_t offset) {
-        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Corner), reinterpret_cast<void*>(offset));
-        glEnableVertexAttribArray(location++);
-    };
-    describe(3, GL_FLOAT, offsetof(Corner, position));
-    describe(3, GL_FLOAT, offsetof(Corner, uv));
-    describe(3, GL_FLOAT, offsetof(Corner, effect));
-    describe(4, GL_UNSIGNED_BYTE, offsetof(Corner, color));
-    describe(4, GL_UNSIGNED_BYTE, offsetof(Corner, outline));
-}
-
 }  // namespace
 
 Program::Program() {
@@ -137,7 +123,20 @@ Program::Program() {
         screenSizes_[variant] = glGetUniformLocation(id, "screenSize");
         flips_[variant] = glGetUniformLocation(id, "flip");
     }
-    DescribeCorners();
+}
+
+void Program::DescribeCorners() {
+    using Corner = Batcher::Corner;
+    GLuint location = 0;
+    const auto describe = [&](GLint count, GLenum type, std::size_t offset) {
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Corner), reinterpret_cast<void*>(offset));
+        glEnableVertexAttribArray(location++);
+    };
+    describe(3, GL_FLOAT, offsetof(Corner, position));
+    describe(3, GL_FLOAT, offsetof(Corner, uv));
+    describe(3, GL_FLOAT, offsetof(Corner, effect));
+    describe(4, GL_UNSIGNED_BYTE, offsetof(Corner, color));
+    describe(4, GL_UNSIGNED_BYTE, offsetof(Corner, outline));
 }
 
 Program::~Program() {

@@ -16,7 +16,8 @@ public:
     static constexpr GLenum kPictureUnit = GL_TEXTURE0;
     static constexpr GLenum kGlyphUnit = GL_TEXTURE1;
 
-    /// Describes the corners to the bound vertex array and buffer. Throws if the driver refuses the shader.
+    /// Throws if the driver refuses the shader. It may be made in another context of the same share group as the one
+    /// that draws with it.
     Program();
     ~Program();
     Program(const Program&) = delete;
@@ -25,6 +26,8 @@ public:
     /// Puts the variant for `kind` in use, with greying and shine or without, for positions given in a space of
     /// `screenSize`, drawn upside down or not.
     void Use(Batcher::Kind kind, bool effects, Vector2 screenSize, bool upsideDown = false) const;
+    /// Describes the corners to the bound vertex array and buffer, which belong to the context that draws.
+    static void DescribeCorners();
 
 private:
     static constexpr std::size_t kKinds = static_cast<std::size_t>(Batcher::Kind::Mixed) + 1;
