@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Lasting.h"
 #include "engine/input/Input.h"
 #include "engine/window/EventFeed.h"
 #include "engine/window/GlWindow.h"
@@ -117,9 +118,14 @@ TEST(Window, PausesWhileMinimisedAndCanBeClosedThen) {
     EXPECT_TRUE(Application::quitRequested());
 }
 
-TEST(Window, WorksApartInAContextThatSharesItsObjects) {
-    const VideoSystem video{VideoSystem::Output::Offscreen};
+/// Kept to the end, as the shots' own window is: the graphics driver does not give back all that its last context took.
+struct HiddenWindow {
+    VideoSystem video{VideoSystem::Output::Offscreen};
     GlWindow window{"", {8, 8}, SDL_WINDOW_HIDDEN};
+};
+
+TEST(Window, WorksApartInAContextThatSharesItsObjects) {
+    GlWindow& window = Lasting<HiddenWindow>().window;
     const SDL_GLContext own = SDL_GL_GetCurrentContext();
     SDL_GLContext apart = nullptr;
     GLuint texture = 0;
