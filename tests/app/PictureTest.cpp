@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Drawing.h"
@@ -11,6 +12,22 @@ namespace {
 
 using Picture = GameFixture;
 
+/// Mending cuts items at the sides of tiles, which fall elsewhere on them in every window size.
+class PictureAtSize : public GameFixture, public testing::WithParamInterface<glm::ivec2> {};
+using RaysAtSize = PictureAtSize;
+
+std::string SizeName(const testing::TestParamInfo<glm::ivec2>& info) {
+    return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PictureAtSize,
+                         testing::Values(glm::ivec2{270, 480}, glm::ivec2{360, 640}, glm::ivec2{400, 711},
+                                         glm::ivec2{480, 854}, glm::ivec2{540, 960}, glm::ivec2{720, 1280},
+                                         glm::ivec2{1080, 1920}),
+                         SizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, RaysAtSize,
+                         testing::Values(glm::ivec2{270, 480}, glm::ivec2{360, 640}, glm::ivec2{400, 711}), SizeName);
+
 /// The largest difference in any channel.
 int Difference(const Bitmap& a, const Bitmap& b) {
     int most = 0;
@@ -21,8 +38,8 @@ int Difference(const Bitmap& a, const Bitmap& b) {
     return most;
 }
 
-TEST_F(Picture, EachFrameMendedFromTheLastIsTheOneDrawnWhole) {
-    constexpr glm::ivec2 kSize{270, 480};
+TEST_P(PictureAtSize, EachFrameMendedFromTheLastIsTheOneDrawnWhole) {
+    const glm::ivec2 kSize = GetParam();
     LaunchToBoard();
     Screenshot::Take(kSize);
     // A resting board, an orb that falls, windows that open and close, and a language that changes every text.
@@ -41,8 +58,8 @@ TEST_F(Picture, EachFrameMendedFromTheLastIsTheOneDrawnWhole) {
     }
 }
 
-TEST_F(Picture, UnderTurningRaysEachFrameIsTheOneDrawnWholeAndWhatLiesBeneathIsKeptOnlyMeanwhile) {
-    constexpr glm::ivec2 kSize{270, 480};
+TEST_P(RaysAtSize, UnderTurningRaysEachFrameIsTheOneDrawnWholeAndWhatLiesBeneathIsKeptOnlyMeanwhile) {
+    const glm::ivec2 kSize = GetParam();
     LaunchToBoard();
     Screenshot::Take(kSize);
     std::size_t most = 0;
@@ -65,7 +82,8 @@ TEST_F(Picture, UnderTurningRaysEachFrameIsTheOneDrawnWholeAndWhatLiesBeneathIsK
             Play("wait 0.0167");
         }
     }
-    EXPECT_EQ(most, std::size_t{kSize.x * kSize.y * 4});
+    // The viewport's, which may be a row or a column less than the window where their shapes differ.
+    EXPECT_NEAR(static_cast<double>(most) / (kSize.x * kSize.y * 4), 1, 0.01);
     for (int frame = 0; frame < 40; ++frame) {
         Screenshot::Take(kSize);
         Play("wait 0.0167");

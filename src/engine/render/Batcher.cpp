@@ -1,6 +1,8 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -64,8 +66,16 @@ Corner Between(const Corner& a, const Corner& b, float t) {
     const auto blend = [t](Color32 from, Color32 to) {
         return from == to ? from : Color32::From(Lerp(from.ToColor(), to.ToColor(), t));
     };
-    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.effect, b.effect, t), blend(a.color, b.color),
-            blend(a.outline, b.outline)};
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t),        Lerp(a.effect, b.effect, t), a.map,
+            blend(a.color, b.color),         blend(a.outline, b.outline)};
+}
+
+/// The map of the triangle with these corners; none under perspective, where the corners lie at different depths.
+Batcher::UvMap MapOf(const Corner& a, const Corner& b, const Corner& c) {
+    const float depth = a.position.z;
+    if (depth <= 0 || b.position.z != depth || c.position.z != depth) return {};
+    const auto at = [depth](const Corner& corner) { return Vector2(corner.position) / depth; };
+    return Batcher::UvMap::Through({at(a), at(b), at(c)}, {Vector2(a.uv), Vector2(b.uv), Vector2(c.uv)});
 }
 
 /// Cuts the convex polygon of `count` corners at `from` by one side of `clip`, into `to`. Returns the corners left:
@@ -102,18 +112,47 @@ std::uint32_t CutConvex(std::span<const Corner> polygon, const Rect& clip, std::
     if (all) return 0;
     std::ranges::copy(polygon, into.begin());
     auto count = static_cast<std::uint32_t>(polygon.size());
-    if (!any) return count;
-    std::array<Corner, 16> spare;
-    Corner *from = into.data(), *to = spare.data();
-    // An even number of cuts: the last writes into `into`.
-    for (int side = 0; side < 4; ++side) {
-        count = CutBySide(from, count, clip, side, to);
-        std::swap(from, to);
+    if (any) {
+        std::array<Corner, 16> spare;
+        Corner *from = into.data(), *to = spare.data();
+        // An even number of cuts: the last writes into `into`.
+        for (int side = 0; side < 4; ++side) {
+            count = CutBySide(from, count, clip, side, to);
+            std::swap(from, to);
+        }
     }
+    // Whichever corner ends each triangle of the fan, it reads as the whole did.
+    for (std::uint32_t i = 0; i < count; ++i) into[i].map = polygon.back().map;
     return count;
 }
 
 }  // namespace
+
+Batcher::UvMap Batcher::UvMap::Through(const std::array<Vector2, 3>& at, const std::array<Vector2, 3>& to) {
+    // In double, for a sliver's sake, though what it is cut from is never one.
+    const glm::dvec2 across = glm::dvec2(at[1]) - glm::dvec2(at[0]), up = glm::dvec2(at[2]) - glm::dvec2(at[0]);
+    const double area = across.x * up.y - across.y * up.x;
+    if (area == 0) return {.origin = to[0], .mapped = 1};
+    const glm::dvec2 alongAcross = glm::dvec2(to[1]) - glm::dvec2(to[0]);
+    const glm::dvec2 alongUp = glm::dvec2(to[2]) - glm::dvec2(to[0]);
+    const glm::dvec2 perX = (alongAcross * up.y - alongUp * across.y) / area;
+    const glm::dvec2 perY = (alongUp * across.x - alongAcross * up.x) / area;
+    const glm::dvec2 origin =
+        glm::dvec2(to[0]) - perX * static_cast<double>(at[0].x) - perY * static_cast<double>(at[0].y);
+    return {.origin = Vector2(origin), .perX = Vector2(perX), .perY = Vector2(perY), .mapped = 1};
+}
+
+bool Batcher::UvMap::Matches(const UvMap& other) const {
+    constexpr float kRounding = 1e-5f;
+    if (mapped != other.mapped) return false;
+    const auto near = [](Vector2 a, Vector2 b, float scale) {
+        return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector2(kRounding * scale)));
+    };
+    // A pixel's coordinates are the sum of the three parts, each as large as the largest.
+    const float scale =
+        std::max({1.0f, std::abs(origin.x), std::abs(origin.y), std::abs(other.origin.x), std::abs(other.origin.y)});
+    return near(origin, other.origin, scale) && near(perX, other.perX, scale) && near(perY, other.perY, scale);
+}
 
 void Batcher::Clear() {
     view_ = {};
@@ -337,9 +376,10 @@ void Batcher::UseGlyphs(GlyphPage& page) {
 void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind, int picture) {
     const std::vector<std::uint32_t>& own = mesh.indices;
     const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
+    const auto end = static_cast<std::uint32_t>(corners_.size());
     if (clip_) {
         for (std::size_t i = 0; i + 2 < own.size(); i += 3) {
-            AddClipped(first + own[i], first + own[i + 1], first + own[i + 2]);
+            AddClipped(first + own[i], first + own[i + 1], first + own[i + 2], kind == Kind::Glyph);
         }
     } else {
         const std::size_t start = indices_.size();
@@ -347,11 +387,12 @@ void Batcher::Connect(const Mesh& mesh, std::uint32_t first, Kind kind, int pict
         std::ranges::transform(own, indices_.begin() + static_cast<std::ptrdiff_t>(start),
                                [first](std::uint32_t index) { return index + first; });
     }
+    if (kind == Kind::Glyph) MapTriangles(first, end, firstIndex);
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
     AddItem(first, firstIndex, kind, picture);
 }
 
-void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool mapped) {
     const auto crossed = [this](std::uint32_t index) { return SidesCrossed(corners_[index], *clip_); };
     const unsigned byA = crossed(a), byB = crossed(b), byC = crossed(c);
     if (byA & byB & byC) return;
@@ -361,11 +402,44 @@ void Batcher::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     }
 
     std::array<Corner, 16> polygon;
-    const std::array triangle{corners_[a], corners_[b], corners_[c]};
+    std::array triangle{corners_[a], corners_[b], corners_[c]};
+    // Each of the pieces reads as the whole triangle would have.
+    if (mapped) triangle[2].map = MapOf(triangle[0], triangle[1], triangle[2]);
     const std::uint32_t count = CutConvex(triangle, *clip_, polygon);
     const auto first = static_cast<std::uint32_t>(corners_.size());
     corners_.insert(corners_.end(), polygon.begin(), polygon.begin() + count);
     for (std::uint32_t i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+}
+
+void Batcher::MapTriangles(std::uint32_t firstCorner, std::uint32_t end, std::uint32_t firstIndex) {
+    ending_.assign(end - firstCorner, 0);
+    UvMap before;
+    for (std::size_t k = firstIndex; k + 2 < indices_.size(); k += 3) {
+        std::uint32_t* triangle = indices_.data() + k;
+        // The pieces that a clip cut off, which read as their whole triangle did.
+        if (triangle[0] >= end || triangle[1] >= end || triangle[2] >= end) continue;
+        UvMap map = MapOf(corners_[triangle[0]], corners_[triangle[1]], corners_[triangle[2]]);
+        // The two triangles of a rectangle read alike to the bit, whichever of them a pixel falls in.
+        if (map.Matches(before)) map = before;
+        before = map;
+        // The last corner first, then the first and then the second, turning the triangle so that it is last.
+        bool placed = false;
+        for (const int last : {2, 0, 1}) {
+            const std::uint32_t corner = triangle[last];
+            char& ends = ending_[corner - firstCorner];
+            if (ends && !corners_[corner].map.Matches(map)) continue;
+            if (!ends) corners_[corner].map = map;
+            ends = 1;
+            std::rotate(triangle, triangle + (last + 1) % 3, triangle + 3);
+            placed = true;
+            break;
+        }
+        if (placed) continue;
+        Corner copy = corners_[triangle[2]];
+        copy.map = map;
+        triangle[2] = static_cast<std::uint32_t>(corners_.size());
+        corners_.push_back(copy);
+    }
 }
 
 }  // namespace engine

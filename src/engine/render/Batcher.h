@@ -43,6 +43,26 @@ struct View {
 /// sheets.
 class Batcher {
 public:
+    /// Where the pixels of a glyph's triangle read its page, from where they lie on the screen: a pixel at (x, y), in
+    /// screen pixels, reads the texture coordinates `origin + perX * x + perY * y`. A pixel then reads the same however
+    /// its triangle is cut to the tiles to mend, which coordinates interpolated across each piece would not, and the
+    /// sharp edges of small letters follow the least shift of what they read: mended text strayed from text drawn whole
+    /// by up to 15 of 255. Pictures are read from interpolated coordinates: computed for each pixel, they would keep a
+    /// software rasteriser off its fastest way of reading them, which costs a sixth more of its time behind turning
+    /// rays, and their smooth texels stray by less than a step.
+    struct UvMap {
+        Vector2 origin{0}, perX{0}, perY{0};
+        /// 1 where it holds; 0 under perspective, where coordinates are interpolated between the corners.
+        float mapped = 0;
+
+        /// Through a triangle's corners and the coordinates that they hold, without perspective; what a triangle on
+        /// a line holds is of no matter, for it draws nothing.
+        static UvMap Through(const std::array<Vector2, 3>& at, const std::array<Vector2, 3>& to);
+        /// Whether it is that of a triangle that `other` belongs to, within rounding.
+        bool Matches(const UvMap& other) const;
+        bool operator==(const UvMap&) const = default;
+    };
+
     /// What the shader reads.
     struct Corner {
         /// Screen pixels times z, and z: the divisor of perspective.
@@ -52,6 +72,9 @@ public:
         /// Pictures: greyness, distance from the shine's middle, its brightness. Glyphs: the values at the face's and
         /// the outline's edge, softness.
         Vector3 effect;
+        /// A glyph's: the map of each triangle that ends with this corner, in the order of its indices, for the last
+        /// corner's tells the triangle's, as a graphics driver passes it on unchanged. Set once the item is added.
+        UvMap map;
         /// Both are premultiplied. An alpha of 0 adds light.
         Color32 color, outline;
     };
@@ -88,7 +111,7 @@ public:
     /// What a draw of both kinds must compute.
     static Kind Together(Kind a, Kind b);
     /// Cuts a triangle, or a convex quad, to a rectangle in screen pixels. Returns the number of corners of what is
-    /// left, a convex polygon.
+    /// left, a convex polygon, all of which take the map of the last corner given, which ends the triangle.
     static std::uint32_t Cut(std::span<const Corner> polygon, const Rect& clip, std::array<Corner, 16>& into);
 
     /// Forgets the last frame, its view and its clip.
@@ -130,7 +153,12 @@ private:
     void AddShine(const Mesh& mesh, std::uint32_t first, const Shine& shine);
     /// Joins the corners from `first` on into the mesh's triangles, and notes them as one item.
     void Connect(const Mesh& mesh, std::uint32_t first, Kind kind, int picture);
-    void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    /// Cuts a triangle to the clip; `mapped` for a glyph's, whose pieces take the whole triangle's map.
+    void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool mapped);
+    /// Gives each of a glyph's triangles from `firstIndex` on whose corners lie before `end` its map (`UvMap`), turned
+    /// so that a corner that ends no other triangle, or one of the same map, ends it, or else ending with a copy of
+    /// its last corner.
+    void MapTriangles(std::uint32_t firstCorner, std::uint32_t end, std::uint32_t firstIndex);
 
     View view_;
     std::optional<Rect> clip_;
@@ -143,6 +171,8 @@ private:
         int left, right, top, bottom;
     };
     std::vector<Run> runs_;
+    /// While mapping an item's triangles, whether each of its corners ends one yet.
+    std::vector<char> ending_;
     std::vector<SheetPicture> atlasPictures_;
     /// The last sheet drawn from, which a plain colour keeps to.
     int sheet_ = 0;

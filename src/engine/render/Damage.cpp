@@ -27,6 +27,15 @@ constexpr float kPixelSlack = 1.0f / 16, kTexelSlack = 1.0f / 64;
 /// A picture that turns about its middle is drawn whole again once it has turned this far since it was: what its
 /// round kinds tell holds that far (`Atlas::Coverage::round`).
 constexpr float kMostTurnKept = Atlas::Coverage::kMostTurn;
+/// A picture or plain colour that may touch no more tiles than this is small: a spark, a scrap of confetti, a coin. It
+/// is drawn whole wherever it is drawn anew, as its own triangles, not cut to the boxes to mend: cut, its sides are
+/// drawn through corners that lie on them only to the rasteriser's rounding, and a pixel whose middle lies that near a
+/// side is lit in one picture and not the other, by as much as the item shows there (a scrap of confetti, by 69 of
+/// 255). Not a glyph: the glyphs of a line of text overlap, and one marked whole would mark its neighbours, and so the
+/// whole line, frame after frame, where turning rays pass behind it.
+constexpr int kSmallItemTiles = 16;
+/// Marking a small item whole may reach another: so many rounds at most, after which what is left is cut.
+constexpr int kMostWidenings = 4;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
@@ -72,6 +81,14 @@ Vector2 InWindow(const Batcher::Corner& corner, Vector2 scale) {
 
 float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+/// Whether the corners differ in colour, as a trail that fades along its length does.
+bool Shaded(std::span<const Batcher::Corner> corners) {
+    return std::ranges::any_of(corners, [&](const Batcher::Corner& corner) {
+        return std::bit_cast<std::uint32_t>(corner.color) != std::bit_cast<std::uint32_t>(corners[0].color) ||
+               std::bit_cast<std::uint32_t>(corner.outline) != std::bit_cast<std::uint32_t>(corners[0].outline);
+    });
 }
 
 /// Window pixels to a picture's texels, or its blocks, without perspective: a pixel at p samples about
@@ -221,6 +238,8 @@ std::uint32_t PieceOf(std::span<const Batcher::Corner> corners, std::span<const 
     constexpr float kTight = 1e-6f;
     if (!Convex(place) || !OneMapAcross(place, uv, kTight) || !OneMapAcross(place, effect, kTight)) return 3;
     piece = own;
+    // Cut as one, it reads as the first triangle does (`Batcher::Cut`).
+    piece[3].map = corners[at(k + 2)].map;
     return 6;
 }
 
@@ -232,9 +251,11 @@ struct Damage::Piece {
     int count = 3;
 };
 
-// A corner is hashed as the bytes before its colour and then its outline: a field added after them would be left out.
+// A corner is hashed as the bytes before its map and then its outline: a field added after them would be left out. The
+// map follows from the item's corners and indices.
 static_assert(offsetof(Batcher::Corner, outline) + sizeof(Color32) == sizeof(Batcher::Corner) &&
-              offsetof(Batcher::Corner, color) + sizeof(Color32) == offsetof(Batcher::Corner, outline));
+              offsetof(Batcher::Corner, color) + sizeof(Color32) == offsetof(Batcher::Corner, outline) &&
+              offsetof(Batcher::Corner, map) + sizeof(Batcher::UvMap) == offsetof(Batcher::Corner, color));
 
 void Damage::Hash(const Batcher& batcher) {
     const auto corners = batcher.corners();
@@ -253,7 +274,7 @@ void Damage::Hash(const Batcher& batcher) {
         if (batch.glyphs) hash = Mix(hash, batch.glyphs->revision());
         // All but the colour, which is held against the one drawn, within a step.
         for (const Batcher::Corner& corner : corners.subspan(item.firstCorner, item.cornerCount)) {
-            hash = MixBytes(hash, &corner, offsetof(Batcher::Corner, color));
+            hash = MixBytes(hash, &corner, offsetof(Batcher::Corner, map));
             hash = Mix(hash, std::bit_cast<std::uint32_t>(corner.outline));
         }
         for (std::uint32_t k = 0; k < item.indexCount; ++k)
@@ -717,6 +738,33 @@ Damage::Tiles Damage::TilesOf(std::span<const Batcher::Corner> corners) const {
             glm::min(glm::ivec2(glm::floor(reach.high / float(kTile))), tiles_ - 1)};
 }
 
+void Damage::Widen() {
+    for (int round = 0; round < kMostWidenings; ++round) {
+        bool widened = false;
+        for (const Batcher::Item& item : items_) {
+            const auto corners = std::span<const Batcher::Corner>(drawn_).subspan(item.firstCorner, item.cornerCount);
+            const Tiles tiles = TilesOf(corners);
+            const glm::ivec2 span = tiles.last - tiles.first + 1;
+            if (span.x <= 0 || span.y <= 0) continue;
+            const bool small = (item.kind == Batcher::Kind::Picture || item.kind == Batcher::Kind::Plain) &&
+                               span.x * span.y <= kSmallItemTiles;
+            if (!small && !Shaded(corners)) continue;
+            int marked = 0;
+            for (int y = tiles.first.y; y <= tiles.last.y; ++y) {
+                for (int x = tiles.first.x; x <= tiles.last.x; ++x)
+                    marked += marked_[static_cast<std::size_t>(y) * tiles_.x + x] != 0;
+            }
+            if (marked == 0 || marked == span.x * span.y) continue;
+            for (int y = tiles.first.y; y <= tiles.last.y; ++y) {
+                for (int x = tiles.first.x; x <= tiles.last.x; ++x)
+                    marked_[static_cast<std::size_t>(y) * tiles_.x + x] = 1;
+            }
+            widened = true;
+        }
+        if (!widened) return;
+    }
+}
+
 int Damage::MarkedIn(const Tiles& tiles) const {
     if (tiles.first.x > tiles.last.x || tiles.first.y > tiles.last.y) return 0;
     const int columns = tiles_.x + 1;
@@ -1098,11 +1146,13 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
                      lastSheetOf(lastItems_[i]), turn.item ? &turn : nullptr);
             }
         }
+        Widen();
         Gather();
         // Marks scattered in many small boxes, as along the edges of turning rays, cost more in triangles, and in the
         // rasteriser's memory, than the pixels that they spare: they are taken in coarser blocks until few enough.
         for (int block = 2; rects_.size() > kMostBoxes && block <= kCoarsestBlock; block *= 2) {
             Coarsen(block);
+            Widen();
             Gather();
         }
         Sum();

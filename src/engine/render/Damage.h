@@ -201,6 +201,9 @@ private:
     /// Those that corners may touch.
     Tiles TilesOf(std::span<const Batcher::Corner> corners) const;
     Tiles TilesOf(const Box& box) const;
+    /// Marks every tile that a small item may touch where it touches some that are marked (`kSmallItemTiles`), until
+    /// none touches only some.
+    void Widen();
     /// Sums the marks, for `MarkedIn`.
     void Sum();
     int MarkedIn(const Tiles& tiles) const;

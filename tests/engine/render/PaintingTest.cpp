@@ -516,6 +516,40 @@ TEST_F(Painting, AQuadIsCutToATileAsOneWhereTheSideThatItsTrianglesShareCrossesI
     EXPECT_EQ(damage.indices().size(), 12 * damage.rects().size());
 }
 
+TEST_F(Painting, ASmallItemOrOneOfManyColoursIsDrawnAnewWholeAndAsItsOwnTrianglesWhereverAnyOfItIs) {
+    // Cut to the tiles to mend, an item's sides are drawn through corners that lie on them only to the rasteriser's
+    // rounding, and its colours through corners rounded to a step: a pixel whose middle lay that near a side was lit
+    // in the mended picture and not in the one drawn whole, and a fading trail strayed by 11.
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    // A square of 20 pixels, three tiles a side, and of 80, eleven, of one colour or of two; and a dot that changes
+    // over one of their tiles.
+    for (const auto& [side, shaded, tiles] :
+         {std::tuple(20.0f, false, 9), std::tuple(80.0f, true, 121), std::tuple(80.0f, false, 1)}) {
+        Mesh square = Square(0, {100, 100}, side);
+        if (shaded) square.vertices[0].color = {255, 0, 0, 255};
+        const auto draw = [&](float alpha) {
+            batcher.Clear();
+            batcher.Add(square, {}, Texture::Load("flag"));
+            batcher.Add(Square(0, {91, 91}, 2), {}, Texture::Load("white"), kWhite.WithAlpha(alpha));
+            return damage.Compare(batcher, frame);
+        };
+        damage.Forget();
+        draw(1);
+        ASSERT_EQ(draw(0.5f), Damage::Plan::Mend) << side;
+        EXPECT_NEAR(damage.share(), static_cast<float>(tiles * Damage::kTile * Damage::kTile) / (800 * 800), 1e-6f)
+            << side << (shaded ? ", shaded" : "");
+        // Its own far corner, not one cut at the side of the dot's tile.
+        EXPECT_EQ(std::ranges::any_of(damage.corners(),
+                                      [&](const Batcher::Corner& corner) {
+                                          return Vector2(corner.position) == Vector2(100 + side / 2);
+                                      }),
+                  tiles > 1)
+            << side << (shaded ? ", shaded" : "");
+    }
+}
+
 TEST_F(Painting, APictureThatChangesMarksOnlyTheTilesThatItsTexelsLight) {
     SpriteRenderer& dots = Known("dots");
     Damage damage;

@@ -76,8 +76,12 @@ TEST(Batcher, CutsATriangleOrAQuadToARectangleKeepingOneWithinAsItIsAndNothingOf
     for (const auto& [polygon, corners, expected] :
          {std::tuple(std::vector{at(0, 0), at(50, 0), at(0, 50)}, 5U, 350.0f),
           std::tuple(std::vector{at(20, 20), at(40, 20), at(40, 40), at(20, 40)}, 4U, 100.0f)}) {
-        const std::uint32_t count = Batcher::Cut(polygon, clip, cut);
+        // The last corner ends the triangle, and its map tells what the whole reads.
+        std::vector<Batcher::Corner> given = polygon;
+        given.back().map = {.origin = {1, 2}, .perX = {0.5f, 0}, .perY = {0, 0.5f}, .mapped = 1};
+        const std::uint32_t count = Batcher::Cut(given, clip, cut);
         ASSERT_EQ(count, corners);
+        for (std::uint32_t k = 0; k < count; ++k) EXPECT_EQ(cut[k].map, given.back().map) << k;
         float area = 0;
         for (std::uint32_t k = 0; k < count; ++k) {
             const Vector3 &from = cut[k].position, &to = cut[(k + 1) % count].position;
@@ -87,6 +91,39 @@ TEST(Batcher, CutsATriangleOrAQuadToARectangleKeepingOneWithinAsItIsAndNothingOf
             ExpectNear(cut[k].uv, {from.x / 100, from.y / 100, 0});
         }
         EXPECT_NEAR(std::abs(area), expected, 1e-2f);
+    }
+}
+
+TEST(Batcher, EachTriangleOfAGlyphEndsInACornerWhoseMapReadsWhatItsCornersHold) {
+    // Texels that follow no one map across the mesh, so that each triangle's is its own: three triangles end in
+    // a, b and c, the fourth, a b c, has no corner left that ends none or ends one of its map, and the last is turned
+    // to end in z.
+    Mesh mesh;
+    for (const auto& [x, y, u, v] : {std::tuple(10.0f, 10.0f, 0.0f, 0.0f), std::tuple(30.0f, 10.0f, 20.0f, 3.0f),
+                                     std::tuple(20.0f, 30.0f, 7.0f, 25.0f), std::tuple(20.0f, 0.0f, 40.0f, 1.0f),
+                                     std::tuple(0.0f, 25.0f, 2.0f, 50.0f), std::tuple(40.0f, 25.0f, 33.0f, 31.0f)}) {
+        mesh.vertices.push_back({.position = {x, y, 0}, .uv = {u, v}});
+    }
+    enum : std::uint32_t { a, b, c, x, y, z };
+    for (const auto& [first, second, last] :
+         {std::tuple(x, y, a), std::tuple(x, z, b), std::tuple(y, z, c), std::tuple(a, b, c), std::tuple(z, x, a)}) {
+        mesh.AddTriangle(first, second, last);
+    }
+    GlyphPage page{64, 64};
+    Batcher batcher;
+    batcher.AddGlyphs(mesh, {}, page, {});
+    const auto corners = batcher.corners();
+    const auto indices = batcher.indices();
+    ASSERT_EQ(indices.size(), mesh.indices.size());
+    EXPECT_EQ(corners.size(), mesh.vertices.size() + 1) << "a copy of one corner for the last triangle";
+    for (std::size_t k = 0; k < indices.size(); k += 3) {
+        const Batcher::UvMap& map = corners[indices[k + 2]].map;
+        ASSERT_EQ(map.mapped, 1) << k;
+        for (std::size_t n = 0; n < 3; ++n) {
+            const Batcher::Corner& corner = corners[indices[k + n]];
+            const Vector2 reads = map.origin + map.perX * corner.position.x + map.perY * corner.position.y;
+            EXPECT_NEAR(glm::distance(reads, Vector2(corner.uv)), 0, 1e-4f) << k << ", " << n;
+        }
     }
 }
 

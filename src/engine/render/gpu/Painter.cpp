@@ -228,7 +228,7 @@ int Painter::Paint(const Rect& viewport) {
             if (beneath == Damage::Plan::Whole) ClearTo(background);
             buffers_.Upload(0, beneath_.corners());
             buffers_.Upload(1, beneath_.indices());
-            drawCalls += Draw(batcher, beneath_, storage_.topRowFirst);
+            drawCalls += Draw(batcher, beneath_, {{0, 0}, size}, storage_.topRowFirst);
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         }
         // Drawn anew, into its picture or here.
@@ -244,11 +244,11 @@ int Painter::Paint(const Rect& viewport) {
         if (beneathHere) {
             buffers_.Upload(0, beneath_.corners());
             buffers_.Upload(1, beneath_.indices());
-            drawCalls += Draw(batcher, beneath_, false);
+            drawCalls += Draw(batcher, beneath_, {corner, size}, false);
         }
         buffers_.Upload(0, damage_.corners());
         buffers_.Upload(1, damage_.indices());
-        drawCalls += Draw(batcher, damage_, false);
+        drawCalls += Draw(batcher, damage_, {corner, size}, false);
     }
     // Only once the frame is drawn: this frame has copied from the picture beneath that it may let go.
     Split(beneath, plan, size);
@@ -305,13 +305,13 @@ void Painter::Split(Damage::Plan beneath, Damage::Plan plan, glm::ivec2 size) {
     damage_.Forget();
 }
 
-int Painter::Draw(const Batcher& batcher, const Damage& damage, bool upsideDown) {
+int Painter::Draw(const Batcher& batcher, const Damage& damage, const Rect& viewport, bool upsideDown) {
     int drawCalls = 0;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Damage::Run& run : damage.runs()) {
         const Batcher::Batch& batch = batcher.batches()[run.batch];
-        program_->Use(run.kind, run.effects, Screen::size(), upsideDown);
+        program_->Use(run.kind, run.effects, Screen::size(), viewport, upsideDown);
         glActiveTexture(Program::kGlyphUnit);
         textures_->BindGlyphs(batch.glyphs ? *batch.glyphs : blank_);
         glActiveTexture(Program::kPictureUnit);

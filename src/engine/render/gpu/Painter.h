@@ -103,8 +103,8 @@ private:
         GLuint texture = 0, framebuffer = 0;
     };
 
-    /// Draws the damage's runs, upside down or not. Returns the number of draw calls.
-    int Draw(const Batcher& batcher, const Damage& damage, bool upsideDown);
+    /// Draws the damage's runs into `viewport`, upside down or not. Returns the number of draw calls.
+    int Draw(const Batcher& batcher, const Damage& damage, const Rect& viewport, bool upsideDown);
     /// Puts the picture beneath down where the damage copies it, into a viewport whose lower left lies at `origin`.
     void PutDownBeneath(const Damage& damage, glm::ivec2 origin) const;
     /// Decides from what this frame changed where the next one is split, if it is.

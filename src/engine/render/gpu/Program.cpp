@@ -16,11 +16,17 @@ layout(location = 1) in vec3 cornerUv;
 layout(location = 2) in vec3 cornerEffect;
 layout(location = 3) in vec4 cornerColor;
 layout(location = 4) in vec4 cornerOutline;
+layout(location = 5) in vec2 cornerMapOrigin;
+layout(location = 6) in vec4 cornerMapAxes;
+layout(location = 7) in float cornerMapped;
 uniform vec2 screenSize;
 // -1 draws upside down.
 uniform float flip;
 out vec3 uv, effect;
 out vec4 color, outline;
+flat out vec2 mapOrigin;
+flat out vec4 mapAxes;
+flat out float mapped;
 
 const float kNearest = 0.01;
 
@@ -29,6 +35,9 @@ void main() {
     effect = cornerEffect;
     color = cornerColor;
     outline = cornerOutline;
+    mapOrigin = cornerMapOrigin;
+    mapAxes = cornerMapAxes;
+    mapped = cornerMapped;
     // There is no depth test: z only cuts off what lies behind a perspective camera.
     vec2 at = 2.0 * position.xy / screenSize - position.z;
     gl_Position = vec4(at.x, at.y * flip, position.z - 2.0 * kNearest, position.z);
@@ -38,8 +47,13 @@ void main() {
 constexpr const char* kFragmentSource = R"(
 precision highp float;
 uniform sampler2D picture, glyphs;
+// Where the middle of a pixel lies on the screen: gl_FragCoord.xy * toScreen.xy + toScreen.zw.
+uniform vec4 toScreen;
 in vec3 uv, effect;
 in vec4 color, outline;
+flat in vec2 mapOrigin;
+flat in vec4 mapAxes;
+flat in float mapped;
 out vec4 result;
 
 // Leaning to the larger mipmap level keeps shrunken pictures crisp.
@@ -57,14 +71,22 @@ vec4 Effects(vec4 tinted) {
     return tinted;
 }
 
+// What a glyph's pixel reads, from its triangle's map where it has one: the same however the triangle was cut
+// (`Batcher::UvMap`).
+vec2 Reads() {
+    vec2 at = gl_FragCoord.xy * toScreen.xy + toScreen.zw;
+    return mix(uv.xy, mapOrigin + mapAxes.xy * at.x + mapAxes.zw * at.y, mapped);
+}
+
 vec4 Picture() {
     return Effects(texture(picture, uv.xy, kLevelBias) * color);
 }
 
 vec4 Glyph() {
-    float depth = texture(glyphs, uv.xy / vec2(textureSize(glyphs, 0))).r;
+    vec2 reads = Reads();
+    float depth = texture(glyphs, reads / vec2(textureSize(glyphs, 0))).r;
     // From the field's known slope: measured between pixels, it vanishes across a thin stroke and small text frays.
-    float texelsPerPixel = 0.7071 * length(vec4(dFdx(uv.xy), dFdy(uv.xy)));
+    float texelsPerPixel = 0.7071 * length(vec4(dFdx(reads), dFdy(reads)));
     float blur = 0.5 * texelsPerPixel * uv.z + effect.z + kRounding;
     // The blur must end within the field, or the glyph's whole quad would show.
     vec2 reach = min(vec2(blur), max(effect.xy, 1e-4));
@@ -122,6 +144,7 @@ Program::Program() {
         glUniform1i(glGetUniformLocation(id, "glyphs"), kGlyphUnit - GL_TEXTURE0);
         screenSizes_[variant] = glGetUniformLocation(id, "screenSize");
         flips_[variant] = glGetUniformLocation(id, "flip");
+        toScreens_[variant] = glGetUniformLocation(id, "toScreen");
     }
 }
 
@@ -137,19 +160,29 @@ void Program::DescribeCorners() {
     describe(3, GL_FLOAT, offsetof(Corner, effect));
     describe(4, GL_UNSIGNED_BYTE, offsetof(Corner, color));
     describe(4, GL_UNSIGNED_BYTE, offsetof(Corner, outline));
+    describe(2, GL_FLOAT, offsetof(Corner, map) + offsetof(Batcher::UvMap, origin));
+    // Along x, then along y.
+    static_assert(offsetof(Batcher::UvMap, perY) == offsetof(Batcher::UvMap, perX) + sizeof(Vector2));
+    describe(4, GL_FLOAT, offsetof(Corner, map) + offsetof(Batcher::UvMap, perX));
+    describe(1, GL_FLOAT, offsetof(Corner, map) + offsetof(Batcher::UvMap, mapped));
 }
 
 Program::~Program() {
     for (const GLuint id : ids_) glDeleteProgram(id);
 }
 
-void Program::Use(Batcher::Kind kind, bool effects, Vector2 screenSize, bool upsideDown) const {
+void Program::Use(Batcher::Kind kind, bool effects, Vector2 screenSize, const Rect& viewport, bool upsideDown) const {
     // A glyph computes neither.
     const auto own = static_cast<std::size_t>(kind);
     const std::size_t index = effects || own >= kPlainer ? own : kKinds + own;
     glUseProgram(ids_[index]);
     glUniform2f(screenSizes_[index], screenSize.x, screenSize.y);
     glUniform1f(flips_[index], upsideDown ? -1.0f : 1.0f);
+    // The viewport's lower left is the screen's, or its upper left upside down.
+    const Vector2 scale = screenSize / viewport.size;
+    const float bottom = upsideDown ? viewport.max().y : viewport.min.y;
+    glUniform4f(toScreens_[index], scale.x, upsideDown ? -scale.y : scale.y, -viewport.min.x * scale.x,
+                upsideDown ? bottom * scale.y : -bottom * scale.y);
 }
 
 }  // namespace engine

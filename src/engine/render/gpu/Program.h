@@ -24,8 +24,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     /// Puts the variant for `kind` in use, with greying and shine or without, for positions given in a space of
-    /// `screenSize`, drawn upside down or not.
-    void Use(Batcher::Kind kind, bool effects, Vector2 screenSize, bool upsideDown = false) const;
+    /// `screenSize`, drawn into `viewport`, in framebuffer pixels, upside down or not.
+    void Use(Batcher::Kind kind, bool effects, Vector2 screenSize, const Rect& viewport, bool upsideDown = false) const;
     /// Describes the corners to the bound vertex array and buffer, which belong to the context that draws.
     static void DescribeCorners();
 
@@ -36,7 +36,7 @@ private:
     static constexpr std::size_t kPlainer = 2;
     /// Each kind with effects, then the plainer ones without.
     std::array<GLuint, kKinds + kPlainer> ids_{};
-    std::array<GLint, kKinds + kPlainer> screenSizes_{}, flips_{};
+    std::array<GLint, kKinds + kPlainer> screenSizes_{}, flips_{}, toScreens_{};
 };
 
 }  // namespace engine
