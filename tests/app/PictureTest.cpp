@@ -14,19 +14,14 @@ using Picture = GameFixture;
 
 /// Mending cuts items at the sides of tiles, which fall elsewhere on them in every window size.
 class PictureAtSize : public GameFixture, public testing::WithParamInterface<glm::ivec2> {};
-using RaysAtSize = PictureAtSize;
-
-std::string SizeName(const testing::TestParamInfo<glm::ivec2>& info) {
-    return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-}
 
 INSTANTIATE_TEST_SUITE_P(Windows, PictureAtSize,
                          testing::Values(glm::ivec2{270, 480}, glm::ivec2{360, 640}, glm::ivec2{400, 711},
                                          glm::ivec2{480, 854}, glm::ivec2{540, 960}, glm::ivec2{720, 1280},
                                          glm::ivec2{1080, 1920}),
-                         SizeName);
-INSTANTIATE_TEST_SUITE_P(Windows, RaysAtSize,
-                         testing::Values(glm::ivec2{270, 480}, glm::ivec2{360, 640}, glm::ivec2{400, 711}), SizeName);
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 /// The largest difference in any channel.
 int Difference(const Bitmap& a, const Bitmap& b) {
@@ -58,7 +53,7 @@ TEST_P(PictureAtSize, EachFrameMendedFromTheLastIsTheOneDrawnWhole) {
     }
 }
 
-TEST_P(RaysAtSize, UnderTurningRaysEachFrameIsTheOneDrawnWholeAndWhatLiesBeneathIsKeptOnlyMeanwhile) {
+TEST_P(PictureAtSize, UnderTurningRaysEachFrameIsTheOneDrawnWholeAndWhatLiesBeneathIsKeptOnlyMeanwhile) {
     const glm::ivec2 kSize = GetParam();
     LaunchToBoard();
     Screenshot::Take(kSize);
@@ -76,7 +71,9 @@ TEST_P(RaysAtSize, UnderTurningRaysEachFrameIsTheOneDrawnWholeAndWhatLiesBeneath
             EXPECT_LE(mended.drawCalls, 20);
             if (frame % 10 == 0) {
                 Screenshot::Take(kSize + 2);
-                EXPECT_LE(Difference(mended.picture, Screenshot::Take(kSize).picture), 2)
+                // Where the rays have only turned, a tile between their edges is kept: each pixel read a texel of the
+                // same kind of its ring as it reads now, and each lies within a few steps of what that kind holds.
+                EXPECT_LE(Difference(mended.picture, Screenshot::Take(kSize).picture), 2 * Atlas::Coverage::kRoundStep)
                     << step << ", frame " << frame;
             }
             Play("wait 0.0167");

@@ -70,11 +70,11 @@ Corner Between(const Corner& a, const Corner& b, float t) {
             blend(a.color, b.color),         blend(a.outline, b.outline)};
 }
 
-/// The map of the triangle with these corners; none under perspective, where the corners lie at different depths.
+/// The map of the triangle with these corners. Under perspective, it is one across the screen, as its corners are
+/// divided by their depths: across a glyph, that is nearly so.
 Batcher::UvMap MapOf(const Corner& a, const Corner& b, const Corner& c) {
-    const float depth = a.position.z;
-    if (depth <= 0 || b.position.z != depth || c.position.z != depth) return {};
-    const auto at = [depth](const Corner& corner) { return Vector2(corner.position) / depth; };
+    if (std::min({a.position.z, b.position.z, c.position.z}) <= 0) return {};
+    const auto at = [](const Corner& corner) { return Vector2(corner.position) / corner.position.z; };
     return Batcher::UvMap::Through({at(a), at(b), at(c)}, {Vector2(a.uv), Vector2(b.uv), Vector2(c.uv)});
 }
 
@@ -129,22 +129,21 @@ std::uint32_t CutConvex(std::span<const Corner> polygon, const Rect& clip, std::
 }  // namespace
 
 Batcher::UvMap Batcher::UvMap::Through(const std::array<Vector2, 3>& at, const std::array<Vector2, 3>& to) {
-    // In double, for a sliver's sake, though what it is cut from is never one.
+    // In double: the origin lies far from the triangle, and its rounding is added to what every pixel reads.
     const glm::dvec2 across = glm::dvec2(at[1]) - glm::dvec2(at[0]), up = glm::dvec2(at[2]) - glm::dvec2(at[0]);
     const double area = across.x * up.y - across.y * up.x;
-    if (area == 0) return {.origin = to[0], .mapped = 1};
+    if (area == 0) return {};
     const glm::dvec2 alongAcross = glm::dvec2(to[1]) - glm::dvec2(to[0]);
     const glm::dvec2 alongUp = glm::dvec2(to[2]) - glm::dvec2(to[0]);
     const glm::dvec2 perX = (alongAcross * up.y - alongUp * across.y) / area;
     const glm::dvec2 perY = (alongUp * across.x - alongAcross * up.x) / area;
     const glm::dvec2 origin =
         glm::dvec2(to[0]) - perX * static_cast<double>(at[0].x) - perY * static_cast<double>(at[0].y);
-    return {.origin = Vector2(origin), .perX = Vector2(perX), .perY = Vector2(perY), .mapped = 1};
+    return {.origin = Vector2(origin), .perX = Vector2(perX), .perY = Vector2(perY)};
 }
 
 bool Batcher::UvMap::Matches(const UvMap& other) const {
     constexpr float kRounding = 1e-5f;
-    if (mapped != other.mapped) return false;
     const auto near = [](Vector2 a, Vector2 b, float scale) {
         return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector2(kRounding * scale)));
     };

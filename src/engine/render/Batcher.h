@@ -52,11 +52,9 @@ public:
     /// rays, and their smooth texels stray by less than a step.
     struct UvMap {
         Vector2 origin{0}, perX{0}, perY{0};
-        /// 1 where it holds; 0 under perspective, where coordinates are interpolated between the corners.
-        float mapped = 0;
 
-        /// Through a triangle's corners and the coordinates that they hold, without perspective; what a triangle on
-        /// a line holds is of no matter, for it draws nothing.
+        /// Through a triangle's corners and the coordinates that they hold; what a triangle on a line holds is of no
+        /// matter, for it draws nothing.
         static UvMap Through(const std::array<Vector2, 3>& at, const std::array<Vector2, 3>& to);
         /// Whether it is that of a triangle that `other` belongs to, within rounding.
         bool Matches(const UvMap& other) const;

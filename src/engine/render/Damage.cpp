@@ -28,12 +28,17 @@ constexpr float kPixelSlack = 1.0f / 16, kTexelSlack = 1.0f / 64;
 /// round kinds tell holds that far (`Atlas::Coverage::round`).
 constexpr float kMostTurnKept = Atlas::Coverage::kMostTurn;
 /// A picture or plain colour that may touch no more tiles than this is small: a spark, a scrap of confetti, a coin. It
-/// is drawn whole wherever it is drawn anew, as its own triangles, not cut to the boxes to mend: cut, its sides are
-/// drawn through corners that lie on them only to the rasteriser's rounding, and a pixel whose middle lies that near a
+/// is drawn whole wherever it is drawn anew, as its own triangles, not cut to the boxes to mend: cut, a slanted side is
+/// drawn through corners that lie on it only to the rasteriser's rounding, and a pixel whose middle lies that near the
 /// side is lit in one picture and not the other, by as much as the item shows there (a scrap of confetti, by 69 of
-/// 255). Not a glyph: the glyphs of a line of text overlap, and one marked whole would mark its neighbours, and so the
-/// whole line, frame after frame, where turning rays pass behind it.
+/// 255). So is a larger item that shows anything along such a side (`SlantedSidesShow`). Not a glyph: the glyphs of a
+/// line of text overlap, and one marked whole would mark its neighbours, and so the whole line, frame after frame,
+/// where turning rays pass behind it; and a glyph holds nothing at its sides.
 constexpr int kSmallItemTiles = 16;
+/// An item that shows along a slanted side is drawn whole so only up to this share of the window's tiles, such as a
+/// coin: a larger one, such as a pile of them, costs more drawn whole wherever turning rays pass beneath it than the
+/// few pixels along its sides that may stray.
+constexpr float kMostSlantedShare = 0.03f;
 /// Marking a small item whole may reach another: so many rounds at most, after which what is left is cut.
 constexpr int kMostWidenings = 4;
 
@@ -738,17 +743,77 @@ Damage::Tiles Damage::TilesOf(std::span<const Batcher::Corner> corners) const {
             glm::min(glm::ivec2(glm::floor(reach.high / float(kTile))), tiles_ - 1)};
 }
 
+bool Damage::SlantedSidesShow(const Batcher& batcher, const Batcher::Item& item) const {
+    if (item.kind == Batcher::Kind::Glyph || item.kind == Batcher::Kind::Mixed) return false;
+    const std::span<const Batcher::Corner> corners = drawn_;
+    const auto indices = batcher.indices().subspan(item.firstIndex, item.indexCount);
+    const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    // The sides that two of its triangles share lie inside it.
+    using Side = std::pair<std::array<float, 2>, std::array<float, 2>>;
+    edges_.clear();
+    for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
+        for (std::uint32_t n = 0; n < 3; ++n) {
+            const Vector3 &a = corners[indices[k + n]].position, &b = corners[indices[k + (n + 1) % 3]].position;
+            const Side side{{a.x, a.y}, {b.x, b.y}};
+            edges_.push_back(side.first < side.second ? side : Side{side.second, side.first});
+        }
+    }
+    std::ranges::sort(edges_);
+    const Atlas& atlas = Atlas::Instance();
+    const bool picture = item.kind == Batcher::Kind::Picture && item.picture > 0;
+    const int sheet = batcher.batches()[item.batch].sheet;
+    const Atlas::Coverage* coverage = picture ? &atlas.coverage(item.picture) : nullptr;
+    for (std::uint32_t k = 0; k + 2 < item.indexCount; k += 3) {
+        for (std::uint32_t n = 0; n < 3; ++n) {
+            const Batcher::Corner &a = corners[indices[k + n]], &b = corners[indices[k + (n + 1) % 3]];
+            if (a.position.z < kNearest || b.position.z < kNearest) return true;
+            const Vector2 from = InWindow(a, scale), to = InWindow(b, scale);
+            // Upright to well within the rasteriser's rounding of places.
+            constexpr float kUpright = 1e-3f;
+            if (std::abs(from.x - to.x) < kUpright || std::abs(from.y - to.y) < kUpright) continue;
+            Side side{{a.position.x, a.position.y}, {b.position.x, b.position.y}};
+            if (side.second < side.first) std::swap(side.first, side.second);
+            const auto [first, last] = std::ranges::equal_range(edges_, side);
+            if (last - first > 1) continue;
+            // Plain colour shows to its sides, and so may a texture of its own, or a picture not yet drawn.
+            if (!coverage || coverage->held.empty()) return true;
+            // What a pixel on the side reads: the texels along it, and as far as a sampler reaches from them at the
+            // levels of a picture drawn up to twice smaller.
+            constexpr float kReach = 3;
+            const Vector2 sheetSize(atlas.size(sheet)), cellCorner(atlas.cell(item.picture, sheet).corner);
+            const Vector2 texelFrom = Vector2(a.uv) * sheetSize - cellCorner,
+                          texelTo = Vector2(b.uv) * sheetSize - cellCorner;
+            if (coverage->HoldsAnything(glm::ivec2(glm::floor(glm::min(texelFrom, texelTo) - kReach)),
+                                        glm::ivec2(glm::floor(glm::max(texelFrom, texelTo) + kReach)))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Damage::FindWholes(const Batcher& batcher) {
+    wholes_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Batcher::Item& item = items_[i];
+        const auto corners = std::span<const Batcher::Corner>(drawn_).subspan(item.firstCorner, item.cornerCount);
+        const Tiles tiles = TilesOf(corners);
+        const glm::ivec2 span = tiles.last - tiles.first + 1;
+        if (span.x <= 0 || span.y <= 0) continue;
+        const bool small = (item.kind == Batcher::Kind::Picture || item.kind == Batcher::Kind::Plain) &&
+                           span.x * span.y <= kSmallItemTiles;
+        const bool slanted =
+            static_cast<float>(span.x * span.y) <= kMostSlantedShare * static_cast<float>(tiles_.x * tiles_.y) &&
+            SlantedSidesShow(batcher, item);
+        if (small || Shaded(corners) || slanted) wholes_.push_back({i, tiles});
+    }
+}
+
 void Damage::Widen() {
     for (int round = 0; round < kMostWidenings; ++round) {
         bool widened = false;
-        for (const Batcher::Item& item : items_) {
-            const auto corners = std::span<const Batcher::Corner>(drawn_).subspan(item.firstCorner, item.cornerCount);
-            const Tiles tiles = TilesOf(corners);
+        for (const auto& [index, tiles] : wholes_) {
             const glm::ivec2 span = tiles.last - tiles.first + 1;
-            if (span.x <= 0 || span.y <= 0) continue;
-            const bool small = (item.kind == Batcher::Kind::Picture || item.kind == Batcher::Kind::Plain) &&
-                               span.x * span.y <= kSmallItemTiles;
-            if (!small && !Shaded(corners)) continue;
             int marked = 0;
             for (int y = tiles.first.y; y <= tiles.last.y; ++y) {
                 for (int x = tiles.first.x; x <= tiles.last.x; ++x)
@@ -1146,6 +1211,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
                      lastSheetOf(lastItems_[i]), turn.item ? &turn : nullptr);
             }
         }
+        FindWholes(batcher);
         Widen();
         Gather();
         // Marks scattered in many small boxes, as along the edges of turning rays, cost more in triangles, and in the

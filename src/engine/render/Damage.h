@@ -201,8 +201,14 @@ private:
     /// Those that corners may touch.
     Tiles TilesOf(std::span<const Batcher::Corner> corners) const;
     Tiles TilesOf(const Box& box) const;
-    /// Marks every tile that a small item may touch where it touches some that are marked (`kSmallItemTiles`), until
-    /// none touches only some.
+    /// Whether a picture or plain colour shows anything along a side of its own that is not upright, where a pixel
+    /// may be lit or not by the rounding of the corners that cut it: an upright side is cut along itself, exactly.
+    bool SlantedSidesShow(const Batcher& batcher, const Batcher::Item& item) const;
+    /// Finds the items that are drawn whole wherever any of them is drawn anew: those that are small
+    /// (`kSmallItemTiles`), of more than one colour, whose colours a cut would round, or show along a slanted side.
+    void FindWholes(const Batcher& batcher);
+    /// Marks every tile that such an item may touch where it touches some that are marked, until none touches only
+    /// some, or for a few rounds.
     void Widen();
     /// Sums the marks, for `MarkedIn`.
     void Sum();
@@ -252,6 +258,10 @@ private:
     std::vector<Reach> runReach_;
     bool clearAlone_ = false;
     std::vector<std::uint32_t> ordered_;
+    /// The items found by `FindWholes`, and the tiles that they may touch; and the sides of an item, while it is asked
+    /// about.
+    std::vector<std::pair<std::size_t, Tiles>> wholes_;
+    mutable std::vector<std::pair<std::array<float, 2>, std::array<float, 2>>> edges_;
 
     /// For each item, as `FindSteps` tells; and the veils that it found: where each lies, what share of what lies
     /// beneath shows through it, and its index.

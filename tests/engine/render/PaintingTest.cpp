@@ -516,37 +516,52 @@ TEST_F(Painting, AQuadIsCutToATileAsOneWhereTheSideThatItsTrianglesShareCrossesI
     EXPECT_EQ(damage.indices().size(), 12 * damage.rects().size());
 }
 
-TEST_F(Painting, ASmallItemOrOneOfManyColoursIsDrawnAnewWholeAndAsItsOwnTrianglesWhereverAnyOfItIs) {
-    // Cut to the tiles to mend, an item's sides are drawn through corners that lie on them only to the rasteriser's
-    // rounding, and its colours through corners rounded to a step: a pixel whose middle lay that near a side was lit
-    // in the mended picture and not in the one drawn whole, and a fading trail strayed by 11.
+TEST_F(Painting, ASmallItemOrOneOfManyColoursOrThatShowsAlongASlantedSideIsDrawnAnewWholeWhereverAnyOfItIs) {
+    // Cut to the tiles to mend, a slanted side is drawn through corners that lie on it only to the rasteriser's
+    // rounding, and colours through corners rounded to a step: a pixel whose middle lay that near a side was lit in
+    // the mended picture and not in the one drawn whole, and a fading trail strayed by 11. An upright side is cut
+    // along itself, and a blank rim shows nothing at the sides.
+    Known("flag");
+    Known("card");
     Damage damage;
     Batcher batcher;
     const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
-    // A square of 20 pixels, three tiles a side, and of 80, eleven, of one colour or of two; and a dot that changes
-    // over one of their tiles.
-    for (const auto& [side, shaded, tiles] :
-         {std::tuple(20.0f, false, 9), std::tuple(80.0f, true, 121), std::tuple(80.0f, false, 1)}) {
-        Mesh square = Square(0, {100, 100}, side);
+    const struct {
+        const char* picture;
+        float degrees, side;
+        bool shaded, whole;
+    } cases[] = {{"flag", 0, 20, false, true},
+                 {"flag", 0, 80, true, true},
+                 {"flag", 0, 80, false, false},
+                 {"flag", 30, 80, false, true},
+                 {"card", 30, 80, false, false}};
+    for (const auto& [picture, degrees, side, shaded, whole] : cases) {
+        const std::string name = std::string(picture) + " turned " + std::to_string(degrees) + ", " +
+                                 std::to_string(side) + (shaded ? ", shaded" : "");
+        Mesh square = Square(degrees, {100, 100}, side);
         if (shaded) square.vertices[0].color = {255, 0, 0, 255};
+        // With a dot that changes over one tile of it.
         const auto draw = [&](float alpha) {
             batcher.Clear();
-            batcher.Add(square, {}, Texture::Load("flag"));
+            batcher.Add(square, {}, Texture::Load(picture));
             batcher.Add(Square(0, {91, 91}, 2), {}, Texture::Load("white"), kWhite.WithAlpha(alpha));
             return damage.Compare(batcher, frame);
         };
         damage.Forget();
         draw(1);
-        ASSERT_EQ(draw(0.5f), Damage::Plan::Mend) << side;
-        EXPECT_NEAR(damage.share(), static_cast<float>(tiles * Damage::kTile * Damage::kTile) / (800 * 800), 1e-6f)
-            << side << (shaded ? ", shaded" : "");
-        // Its own far corner, not one cut at the side of the dot's tile.
+        ASSERT_EQ(draw(0.5f), Damage::Plan::Mend) << name;
+        const float tile = static_cast<float>(Damage::kTile * Damage::kTile) / (800 * 800);
+        if (whole) {
+            EXPECT_GT(damage.share(), 8 * tile) << name;
+        } else {
+            EXPECT_NEAR(damage.share(), tile, 1e-6f) << name;
+        }
+        // Its own corner, not one cut at the side of the dot's tile.
+        const Vector2 own(batcher.corners()[0].position);
         EXPECT_EQ(std::ranges::any_of(damage.corners(),
-                                      [&](const Batcher::Corner& corner) {
-                                          return Vector2(corner.position) == Vector2(100 + side / 2);
-                                      }),
-                  tiles > 1)
-            << side << (shaded ? ", shaded" : "");
+                                      [&](const Batcher::Corner& corner) { return Vector2(corner.position) == own; }),
+                  whole)
+            << name;
     }
 }
 
@@ -1158,8 +1173,10 @@ TEST_F(Painting, AWideWindowGetsBarsOfTheBackgroundAndALargerOneSharperPictures)
 
 TEST_F(Painting, TheAtlasIsNoFinerThanTheWindowNeeds) {
     Show(Sprite::Load("flag"), 0);
-    // Its memory grows with the square of its scale: a window 1346 pixels wide once took half as much again.
-    const std::pair<int, float> widthsAndScales[] = {{540, 0.55f}, {1080, 1.0f}, {1346, 1.25f}, {1600, 1.5f}};
+    // Its memory grows with the square of its scale: a window 1346 pixels wide once took half as much again. One 360
+    // pixels wide once drew its pictures from levels of texels half as fine again as it showed.
+    const std::pair<int, float> widthsAndScales[] = {
+        {360, 0.4f}, {540, 0.55f}, {1080, 1.0f}, {1346, 1.25f}, {1600, 1.5f}};
     for (const auto& [width, scale] : widthsAndScales) {
         shot = Screenshot::Take({width, width * 16 / 9});
         EXPECT_EQ(Atlas::Instance().scale(), scale) << width;

@@ -78,7 +78,7 @@ TEST(Batcher, CutsATriangleOrAQuadToARectangleKeepingOneWithinAsItIsAndNothingOf
           std::tuple(std::vector{at(20, 20), at(40, 20), at(40, 40), at(20, 40)}, 4U, 100.0f)}) {
         // The last corner ends the triangle, and its map tells what the whole reads.
         std::vector<Batcher::Corner> given = polygon;
-        given.back().map = {.origin = {1, 2}, .perX = {0.5f, 0}, .perY = {0, 0.5f}, .mapped = 1};
+        given.back().map = {.origin = {1, 2}, .perX = {0.5f, 0}, .perY = {0, 0.5f}};
         const std::uint32_t count = Batcher::Cut(given, clip, cut);
         ASSERT_EQ(count, corners);
         for (std::uint32_t k = 0; k < count; ++k) EXPECT_EQ(cut[k].map, given.back().map) << k;
@@ -118,7 +118,6 @@ TEST(Batcher, EachTriangleOfAGlyphEndsInACornerWhoseMapReadsWhatItsCornersHold) 
     EXPECT_EQ(corners.size(), mesh.vertices.size() + 1) << "a copy of one corner for the last triangle";
     for (std::size_t k = 0; k < indices.size(); k += 3) {
         const Batcher::UvMap& map = corners[indices[k + 2]].map;
-        ASSERT_EQ(map.mapped, 1) << k;
         for (std::size_t n = 0; n < 3; ++n) {
             const Batcher::Corner& corner = corners[indices[k + n]];
             const Vector2 reads = map.origin + map.perX * corner.position.x + map.perY * corner.position.y;

@@ -13,8 +13,12 @@ namespace engine {
 namespace {
 
 /// The texels that a pixel of a picture may get. The steps are coarse, so that resizing seldom redraws the atlas, but
-/// no coarser than a quarter above 1: the atlas's memory grows with the square of its scale.
-constexpr std::array kPictureScales{0.55f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
+/// no coarser than a quarter above 1: the atlas's memory grows with the square of its scale. Below 1, a step is no
+/// finer than the one before it blown up by `kTolerableBlowUp` and read at `Damage::kMostEnlargedTexels` texels a
+/// pixel: a window between two steps draws its pictures from their largest level alone, not from two levels that the
+/// sampler mixes at every pixel. Not below 0.4: the turning rays hold half the scale's texels, and at 0.3 their edges,
+/// blown up five times, spread over so many more tiles that the red bag cost more, not less.
+constexpr std::array kPictureScales{0.4f, 0.55f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
 /// A picture may be blown up by this much before the next step is taken.
 constexpr float kTolerableBlowUp = 1.15f;
 /// A picture of what lies beneath is made, or dropped, once it would have paid, or has not, for this many frames.

@@ -17,16 +17,15 @@ layout(location = 2) in vec3 cornerEffect;
 layout(location = 3) in vec4 cornerColor;
 layout(location = 4) in vec4 cornerOutline;
 layout(location = 5) in vec2 cornerMapOrigin;
-layout(location = 6) in vec4 cornerMapAxes;
-layout(location = 7) in float cornerMapped;
+layout(location = 6) in vec4 cornerMap;
 uniform vec2 screenSize;
 // -1 draws upside down.
 uniform float flip;
 out vec3 uv, effect;
 out vec4 color, outline;
+// Of the corner that ends the triangle (`Batcher::UvMap`).
 flat out vec2 mapOrigin;
-flat out vec4 mapAxes;
-flat out float mapped;
+flat out vec4 map;
 
 const float kNearest = 0.01;
 
@@ -36,8 +35,7 @@ void main() {
     color = cornerColor;
     outline = cornerOutline;
     mapOrigin = cornerMapOrigin;
-    mapAxes = cornerMapAxes;
-    mapped = cornerMapped;
+    map = cornerMap;
     // There is no depth test: z only cuts off what lies behind a perspective camera.
     vec2 at = 2.0 * position.xy / screenSize - position.z;
     gl_Position = vec4(at.x, at.y * flip, position.z - 2.0 * kNearest, position.z);
@@ -52,8 +50,7 @@ uniform vec4 toScreen;
 in vec3 uv, effect;
 in vec4 color, outline;
 flat in vec2 mapOrigin;
-flat in vec4 mapAxes;
-flat in float mapped;
+flat in vec4 map;
 out vec4 result;
 
 // Leaning to the larger mipmap level keeps shrunken pictures crisp.
@@ -71,11 +68,10 @@ vec4 Effects(vec4 tinted) {
     return tinted;
 }
 
-// What a glyph's pixel reads, from its triangle's map where it has one: the same however the triangle was cut
-// (`Batcher::UvMap`).
+// What a glyph's pixel reads, through its triangle's map: the same however the triangle was cut (`Batcher::UvMap`).
 vec2 Reads() {
     vec2 at = gl_FragCoord.xy * toScreen.xy + toScreen.zw;
-    return mix(uv.xy, mapOrigin + mapAxes.xy * at.x + mapAxes.zw * at.y, mapped);
+    return mapOrigin + map.xy * at.x + map.zw * at.y;
 }
 
 vec4 Picture() {
@@ -164,7 +160,6 @@ void Program::DescribeCorners() {
     // Along x, then along y.
     static_assert(offsetof(Batcher::UvMap, perY) == offsetof(Batcher::UvMap, perX) + sizeof(Vector2));
     describe(4, GL_FLOAT, offsetof(Corner, map) + offsetof(Batcher::UvMap, perX));
-    describe(1, GL_FLOAT, offsetof(Corner, map) + offsetof(Batcher::UvMap, mapped));
 }
 
 Program::~Program() {
