@@ -103,15 +103,9 @@ struct ToPicture {
 
     /// Through three points that go to `to`; none where they lie on a line, or nearly.
     static std::optional<ToPicture> Through(const std::array<Vector2, 3>& at, const std::array<Vector2, 3>& to) {
-        const Vector2 across = at[1] - at[0], up = at[2] - at[0];
-        const float area = Cross(across, up);
-        if (std::abs(area) <= 1e-3f) return std::nullopt;
-        const Vector2 alongAcross = to[1] - to[0], alongUp = to[2] - to[0];
-        ToPicture map;
-        map.perX = (alongAcross * up.y - alongUp * across.y) / area;
-        map.perY = (alongUp * across.x - alongAcross * up.x) / area;
-        map.origin = to[0] - map.perX * at[0].x - map.perY * at[0].y;
-        return map;
+        if (std::abs(Cross(at[1] - at[0], at[2] - at[0])) <= 1e-3f) return std::nullopt;
+        const Batcher::UvMap map = Batcher::UvMap::Through(at, to);
+        return ToPicture{.origin = map.origin, .perX = map.perX, .perY = map.perY};
     }
 
     /// Where the corners of the box from `low` to `high` go, in turn about it.

@@ -27,7 +27,8 @@ namespace engine {
 /// rays: there it stays within a few steps of the picture drawn whole. Any other pixel outside
 /// them is covered by the same items, the same way and in the same order as before, so it is as it was. The marked
 /// tiles are cleared, and every triangle that touches them is drawn, cut to them, but for those that a later item
-/// hides there.
+/// hides there. An item that a cut would draw otherwise than whole, being small, of many colours or showing along a
+/// slanted side (`FindWholes`), marks all its tiles wherever it marks any, and is drawn as its own triangles.
 ///
 /// An item hides a tile when one of its triangles, or two that form a convex quad, covers the tile whole, its colour
 /// is opaque, and for a picture all the atlas's blocks there are opaque (`Atlas::Coverage::opaque`).
