@@ -77,6 +77,22 @@ TEST(Atlas, KeepsTheShippedPicturesApartWithinAnySheet) {
     }
 }
 
+TEST(Atlas, TheBoardsSheetLeavesLittleOfItsMemoryUnused) {
+    // The largest sheet, kept for as long as the window: a twentieth of it is megabytes at large scales.
+    Atlas& atlas = Atlas::Instance();
+    for (const float scale : {0.75f, 1.0f, 1.25f, 1.5f}) {
+        atlas.Arrange(scale, 8192);
+        double cells = 0;
+        for (int index = 0; index < std::ssize(atlas.pictures()); ++index) {
+            if (!atlas.OnSheet(index, 0)) continue;
+            const glm::ivec2 size = atlas.cell(index, 0).size;
+            cells += static_cast<double>(size.x) * size.y;
+        }
+        const glm::ivec2 sheet = atlas.size(0);
+        EXPECT_GE(cells / (static_cast<double>(sheet.x) * sheet.y), 0.95) << scale;
+    }
+}
+
 TEST(Atlas, TheSheetsFileLaysEachPictureOnTheSheetsOfItsMostParticularLine) {
     test::PictureFolder folder;
     for (const char* path : {"ui/panel", "ui/icons/gear", "ui/icons/close", "board/floor", "logo"})

@@ -27,26 +27,80 @@ int RoundUp(int texels) {
     return (texels + Atlas::kAlignment - 1) / Atlas::kAlignment * Atlas::kAlignment;
 }
 
-/// Puts each cell as near to the top as those before it allow.
-class Skyline {
+/// Puts each cell as near to the top, then to the left, as those before it allow: into any room that they leave free,
+/// beneath them too, and not only onto the outline of their lowest edges, where the room beneath a wide cell laid over
+/// a narrow one would be lost. The rooms are kept whole: each is as large as it can be, so that they may overlap.
+class Rooms {
 public:
-    explicit Skyline(int width) : depths_(width / Atlas::kAlignment) {}
+    explicit Rooms(int width) : rooms_{{{0, 0}, {width / Atlas::kAlignment, kDeepest}}} {}
 
+    /// Where a cell of `size` texels, both multiples of `Atlas::kAlignment` and the width no more than the sheet's,
+    /// goes.
     glm::ivec2 Place(glm::ivec2 size) {
-        const int columns = size.x / Atlas::kAlignment;
-        glm::ivec2 best{0, std::numeric_limits<int>::max()};
-        for (int column = 0; column + columns <= std::ssize(depths_); ++column) {
-            if (column > 0 && depths_[column] == depths_[column - 1]) continue;
-            const int depth = *std::max_element(depths_.begin() + column, depths_.begin() + column + columns);
-            if (depth < best.y) best = {column, depth};
+        const glm::ivec2 blocks = size / Atlas::kAlignment;
+        const Room* best = nullptr;
+        for (const Room& room : rooms_) {
+            if (room.size.x < blocks.x || room.size.y < blocks.y) continue;
+            if (!best || std::tie(room.min.y, room.min.x) < std::tie(best->min.y, best->min.x)) best = &room;
         }
-        std::fill_n(depths_.begin() + best.x, columns, best.y + size.y);
-        return {best.x * Atlas::kAlignment, best.y};
+        const Room taken{best->min, blocks};
+        depth_ = std::max(depth_, taken.min.y + taken.size.y);
+        // Each room that the cell overlaps gives way to the up to four largest rooms around the cell within it.
+        std::vector<Room>& kept = kept_;
+        std::vector<Room>& pieces = pieces_;
+        kept.clear();
+        pieces.clear();
+        for (const Room& room : rooms_) {
+            if (!room.Overlaps(taken)) {
+                kept.push_back(room);
+                continue;
+            }
+            const glm::ivec2 end = room.min + room.size, takenEnd = taken.min + taken.size;
+            if (taken.min.x > room.min.x) pieces.push_back({room.min, {taken.min.x - room.min.x, room.size.y}});
+            if (takenEnd.x < end.x) pieces.push_back({{takenEnd.x, room.min.y}, {end.x - takenEnd.x, room.size.y}});
+            if (taken.min.y > room.min.y) pieces.push_back({room.min, {room.size.x, taken.min.y - room.min.y}});
+            if (takenEnd.y < end.y) pieces.push_back({{room.min.x, takenEnd.y}, {room.size.x, end.y - takenEnd.y}});
+        }
+        // Rooms within others are dropped. A kept room lay within no other before, nor does it lie within a piece,
+        // for that lies within a room that overlapped the cell, which the kept one did not.
+        const auto within = [&](std::size_t piece) {
+            for (std::size_t other = 0; other < pieces.size(); ++other) {
+                if (other == piece) continue;
+                if (pieces[other].Holds(pieces[piece]) && (pieces[other] != pieces[piece] || other < piece))
+                    return true;
+            }
+            return std::ranges::any_of(kept, [&](const Room& room) { return room.Holds(pieces[piece]); });
+        };
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            if (!within(piece)) kept.push_back(pieces[piece]);
+        }
+        rooms_.swap(kept);
+        return taken.min * Atlas::kAlignment;
     }
-    int depth() const { return std::ranges::max(depths_); }
+    /// In texels.
+    int depth() const { return depth_ * Atlas::kAlignment; }
 
 private:
-    std::vector<int> depths_;
+    /// In blocks of `Atlas::kAlignment` texels a side.
+    struct Room {
+        glm::ivec2 min, size;
+        bool operator==(const Room&) const = default;
+        bool Overlaps(const Room& other) const {
+            return min.x < other.min.x + other.size.x && other.min.x < min.x + size.x &&
+                   min.y < other.min.y + other.size.y && other.min.y < min.y + size.y;
+        }
+        bool Holds(const Room& other) const {
+            return min.x <= other.min.x && min.y <= other.min.y && other.min.x + other.size.x <= min.x + size.x &&
+                   other.min.y + other.size.y <= min.y + size.y;
+        }
+    };
+    /// Deeper than any sheet.
+    static constexpr int kDeepest = std::numeric_limits<int>::max() / 2;
+
+    std::vector<Room> rooms_;
+    /// Room for `Place` to work in.
+    std::vector<Room> kept_, pieces_;
+    int depth_ = 0;
 };
 
 }  // namespace
@@ -509,17 +563,22 @@ void Atlas::Pack(int sheet) {
             std::ranges::sort(members, std::greater(), largest);
         }
         for (const int width : widths) {
-            Skyline skyline(width);
-            for (const int index : members) skyline.Place(cells[index].size);
-            if (static_cast<double>(width) * skyline.depth() < smallest) {
-                smallest = static_cast<double>(width) * skyline.depth();
-                sheetSize = {width, skyline.depth()};
+            Rooms rooms(width);
+            // A width is given up once it is as deep as the best one found is large.
+            const auto worse = [&] { return static_cast<double>(width) * rooms.depth() >= smallest; };
+            for (const int index : members) {
+                rooms.Place(cells[index].size);
+                if (worse()) break;
+            }
+            if (!worse()) {
+                smallest = static_cast<double>(width) * rooms.depth();
+                sheetSize = {width, rooms.depth()};
                 best = members;
             }
         }
     }
-    Skyline skyline(sheetSize.x);
-    for (const int index : best) cells[index].corner = skyline.Place(cells[index].size);
+    Rooms rooms(sheetSize.x);
+    for (const int index : best) cells[index].corner = rooms.Place(cells[index].size);
 
     for (const int index : members) {
         Cell& cell = cells[index];
