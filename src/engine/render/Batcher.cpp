@@ -133,10 +133,12 @@ Batcher::UvMap Batcher::UvMap::Through(const std::array<Vector2, 3>& at, const s
     const glm::dvec2 across = glm::dvec2(at[1]) - glm::dvec2(at[0]), up = glm::dvec2(at[2]) - glm::dvec2(at[0]);
     const double area = across.x * up.y - across.y * up.x;
     if (area == 0) return {};
+    // One division, not four: every glyph's triangles are mapped in every frame.
+    const double inverse = 1 / area;
     const glm::dvec2 alongAcross = glm::dvec2(to[1]) - glm::dvec2(to[0]);
     const glm::dvec2 alongUp = glm::dvec2(to[2]) - glm::dvec2(to[0]);
-    const glm::dvec2 perX = (alongAcross * up.y - alongUp * across.y) / area;
-    const glm::dvec2 perY = (alongUp * across.x - alongAcross * up.x) / area;
+    const glm::dvec2 perX = (alongAcross * up.y - alongUp * across.y) * inverse;
+    const glm::dvec2 perY = (alongUp * across.x - alongAcross * up.x) * inverse;
     const glm::dvec2 origin =
         glm::dvec2(to[0]) - perX * static_cast<double>(at[0].x) - perY * static_cast<double>(at[0].y);
     return {.origin = Vector2(origin), .perX = Vector2(perX), .perY = Vector2(perY)};
