@@ -796,10 +796,12 @@ void Damage::FindWholes(const Batcher& batcher) {
         if (span.x <= 0 || span.y <= 0) continue;
         const bool small = (item.kind == Batcher::Kind::Picture || item.kind == Batcher::Kind::Plain) &&
                            span.x * span.y <= kSmallItemTiles;
-        const bool slanted =
-            static_cast<float>(span.x * span.y) <= kMostSlantedShare * static_cast<float>(tiles_.x * tiles_.y) &&
-            SlantedSidesShow(batcher, item);
-        if (small || Shaded(corners) || slanted) wholes_.push_back({i, tiles});
+        // The dearest question last: it sorts the item's sides.
+        if (small || Shaded(corners) ||
+            (static_cast<float>(span.x * span.y) <= kMostSlantedShare * static_cast<float>(tiles_.x * tiles_.y) &&
+             SlantedSidesShow(batcher, item))) {
+            wholes_.push_back({i, tiles});
+        }
     }
 }
 
