@@ -61,9 +61,11 @@ std::uint64_t MixBytes(std::uint64_t hash, const void* bytes, std::size_t size) 
 }
 
 /// The least and the most x of a convex polygon's points whose y lies in [low, high]. Empty, with left above right, if
-/// none.
+/// none. `slopes` holds each side's change in x for a step in y, from each point to the next, wherever that side is
+/// not level.
 template <std::size_t N>
-std::pair<float, float> SpanWithin(const std::array<Vector2, N>& points, float low, float high) {
+std::pair<float, float> SpanWithin(const std::array<Vector2, N>& points, const std::array<float, N>& slopes, float low,
+                                   float high) {
     float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
     const auto take = [&](float x) {
         left = std::min(left, x);
@@ -73,10 +75,36 @@ std::pair<float, float> SpanWithin(const std::array<Vector2, N>& points, float l
         const Vector2 from = points[i], to = points[(i + 1) % N];
         if (from.y >= low && from.y <= high) take(from.x);
         for (const float y : {low, high}) {
-            if ((from.y - y) * (to.y - y) < 0) take(from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y));
+            if ((from.y - y) * (to.y - y) < 0) take(from.x + (y - from.y) * slopes[i]);
         }
     }
     return {left, right};
+}
+
+template <std::size_t N>
+std::array<float, N> SlopesOf(const std::array<Vector2, N>& points) {
+    std::array<float, N> slopes{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const Vector2 side = points[(i + 1) % N] - points[i];
+        if (side.y != 0) slopes[i] = side.x / side.y;
+    }
+    return slopes;
+}
+
+template <std::size_t N>
+std::pair<float, float> SpanWithin(const std::array<Vector2, N>& points, float low, float high) {
+    return SpanWithin(points, SlopesOf(points), low, high);
+}
+
+/// The largest whole number not above `x`, which lies well within an int: as `std::floor`, which without SSE 4.1 is a
+/// call of its own, and a tile is asked several a frame.
+int FloorOf(float x) {
+    const int truncated = static_cast<int>(x);
+    return truncated - static_cast<int>(static_cast<float>(truncated) > x);
+}
+
+glm::ivec2 FloorOf(Vector2 at) {
+    return {FloorOf(at.x), FloorOf(at.y)};
 }
 
 /// Where a corner lies in the window, for a window `scale` times the virtual screen.
@@ -124,6 +152,35 @@ struct ToPicture {
         }
         return {least, most};
     }
+};
+
+/// Where boxes of one size go through a map, as the tiles of a triangle do: what is the same for all of them is
+/// reckoned once.
+struct Footprints {
+    Footprints(const ToPicture& map, Vector2 size) : map(map), across(map.perX * size.x), up(map.perY * size.y) {
+        const std::array<Vector2, 4> offsets{Vector2(0), across, across + up, up};
+        for (const Vector2& offset : offsets) {
+            least = glm::min(least, offset);
+            most = glm::max(most, offset);
+        }
+        slopes = SlopesOf(offsets);
+    }
+
+    /// Those of the box from `low`, in turn about it, as `ToPicture::Corners` gives them.
+    std::array<Vector2, 4> Corners(Vector2 low) const {
+        const Vector2 at = map.origin + map.perX * low.x + map.perY * low.y;
+        return {at, at + across, at + across + up, at + up};
+    }
+    std::pair<Vector2, Vector2> Bounds(Vector2 low) const {
+        const Vector2 at = map.origin + map.perX * low.x + map.perY * low.y;
+        return {at + least, at + most};
+    }
+
+    ToPicture map;
+    Vector2 across, up;
+    Vector2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+    /// Of the sides, for `SpanWithin`: the same for every box.
+    std::array<float, 4> slopes;
 };
 
 /// Whether each triangle of an item, placed in the window by `scale`, is drawn with no more texels of a sheet of
@@ -379,48 +436,54 @@ int Damage::Mark(std::span<const Batcher::Corner> corners, std::span<const std::
                                          Atlas::kLevels - 1);
             reach = level == 0 ? 0.5f + kTexelSlack : 1.5f * static_cast<float>(1 << level) + 1;
         }
+        // Where the tiles' pixels sample: their middles, and a little for rounding.
+        const Vector2 tileSize(static_cast<float>(kTile) - 1 + 2 * kPixelSlack);
+        const std::optional<Footprints> now = map ? std::optional(Footprints(*map, tileSize)) : std::nullopt;
+        const std::optional<Footprints> then = turned ? std::optional(Footprints(*turned, tileSize)) : std::nullopt;
         // Whether the last tile asked about was found kept for the turn, in both frames.
         bool keptTurning = false;
         const auto lit = [&](int column, int row) {
             keptTurning = false;
             if (!map) return true;
-            // Where the tile's pixels sample: their middles, and a little for rounding.
-            const Vector2 low = Vector2(column, row) * static_cast<float>(kTile) + 0.5f - kPixelSlack,
-                          high = Vector2(column + 1, row + 1) * static_cast<float>(kTile) - 0.5f + kPixelSlack;
-            const auto [least, most] = map->Bounds(low, high);
-            if (!coverage->HoldsAnything(glm::ivec2(glm::floor(least - reach)), glm::ivec2(glm::floor(most + reach))))
-                return false;
-            if (!turned) return true;
+            const Vector2 low = Vector2(column, row) * static_cast<float>(kTile) + 0.5f - kPixelSlack;
+            const auto [least, most] = now->Bounds(low);
+            if (!turned) return coverage->HoldsAnything(FloorOf(least - reach), FloorOf(most + reach));
             // What the tile samples in both frames, row by row of texels: as it was if all of one kind of their
             // rings. Turned, the tile takes much less than its box, and along an edge that counts.
-            const auto [otherLeast, otherMost] = turned->Bounds(low, high);
-            const glm::ivec2 first(glm::floor(glm::min(least, otherLeast) - reach)),
-                last(glm::floor(glm::max(most, otherMost) + reach));
-            // Far from any edge, the blocks around the tile's box tell.
+            const auto [otherLeast, otherMost] = then->Bounds(low);
+            const glm::ivec2 first = FloorOf(glm::min(least, otherLeast) - reach),
+                             last = FloorOf(glm::max(most, otherMost) + reach);
+            // Far from any edge, the blocks around the tile's box tell; so too where it is blank in both frames,
+            // which then need not be asked about again for the other.
             if (coverage->RoundKindsAround(first, last) != 0) {
                 keptTurning = true;
                 return false;
             }
-            const std::array footprints{map->Corners(low, high), turned->Corners(low, high)};
+            if (!coverage->HoldsAnything(FloorOf(least - reach), FloorOf(most + reach))) return false;
+            const std::array footprints{now->Corners(low), then->Corners(low)};
             std::uint8_t kinds = Atlas::Coverage::kMost | Atlas::Coverage::kLeast;
             // First the texels at the footprints' corners, which the rows below read too: across the edge of a ray,
             // they are most often of both kinds.
             for (const auto& footprint : footprints) {
-                for (const Vector2& corner : footprint) kinds &= coverage->RoundKind(glm::ivec2(glm::floor(corner)));
+                for (const Vector2& corner : footprint) kinds &= coverage->RoundKind(FloorOf(corner));
             }
             if (kinds == 0) return true;
+            // Then all the texels of the box that holds both, row by row, which spares working out where each row
+            // of it lies: a tile that is as it was is most often found so by them.
+            std::uint8_t boxed = kinds;
+            for (int y = first.y; y <= last.y && boxed != 0; ++y) boxed &= coverage->RoundKinds(y, first.x, last.x);
+            if (boxed != 0) {
+                keptTurning = true;
+                return false;
+            }
             for (int y = first.y; y <= last.y; ++y) {
                 // The row's texels are read from within `reach` of them.
-                float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-                for (const auto& footprint : footprints) {
-                    const auto [from, to] =
-                        SpanWithin(footprint, static_cast<float>(y) - reach, static_cast<float>(y + 1) + reach);
-                    left = std::min(left, from);
-                    right = std::max(right, to);
-                }
+                const float top = static_cast<float>(y) - reach, bottom = static_cast<float>(y + 1) + reach;
+                const auto [fromNow, toNow] = SpanWithin(footprints[0], now->slopes, top, bottom);
+                const auto [fromThen, toThen] = SpanWithin(footprints[1], then->slopes, top, bottom);
+                const float left = std::min(fromNow, fromThen), right = std::max(toNow, toThen);
                 if (left > right) continue;
-                kinds &= coverage->RoundKinds(y, static_cast<int>(std::floor(left - reach)),
-                                              static_cast<int>(std::floor(right + reach)));
+                kinds &= coverage->RoundKinds(y, FloorOf(left - reach), FloorOf(right + reach));
                 if (kinds == 0) return true;
             }
             keptTurning = true;
@@ -666,6 +729,9 @@ bool Damage::Hidden(const Tiles& tiles, std::int32_t index) const {
 
 void Damage::Gather() {
     rects_.clear();
+    // For each column, the box that the row below ended in and that began there, or -1; and the same for this row.
+    endingBelow_.assign(static_cast<std::size_t>(tiles_.x), -1);
+    ending_.assign(static_cast<std::size_t>(tiles_.x), -1);
     for (int y = 0; y < tiles_.y; ++y) {
         for (int x = 0; x < tiles_.x;) {
             if (!marked_[static_cast<std::size_t>(y) * tiles_.x + x]) {
@@ -677,17 +743,22 @@ void Damage::Gather() {
             const glm::ivec2 min{start * kTile, y * kTile};
             const Box box{min, glm::min(glm::ivec2{x * kTile, (y + 1) * kTile}, frame_.viewport) - min};
             // Joined to the one below it where they span the same columns.
-            const auto below = std::ranges::find_if(rects_, [&](const Box& other) {
-                return other.min.x == box.min.x && other.size.x == box.size.x &&
-                       other.min.y + other.size.y == box.min.y;
-            });
-            if (below != rects_.end()) {
-                below->size.y += box.size.y;
+            const std::int32_t below = endingBelow_[start];
+            if (below >= 0 && rects_[below].size.x == box.size.x) {
+                rects_[below].size.y += box.size.y;
+                ending_[start] = below;
             } else {
+                ending_[start] = static_cast<std::int32_t>(rects_.size());
                 rects_.push_back(box);
             }
         }
+        std::swap(ending_, endingBelow_);
+        std::ranges::fill(ending_, -1);
     }
+    // Where the boxes up to each reach, for `Pick`.
+    reachedUp_.clear();
+    for (const Box& box : rects_)
+        reachedUp_.push_back(std::max(reachedUp_.empty() ? 0 : reachedUp_.back(), box.min.y + box.size.y));
 }
 
 void Damage::Coarsen(int block) {
@@ -927,7 +998,10 @@ void Damage::Pick(const Batcher& batcher, bool all, std::size_t mostRuns) {
                     }
                     continue;
                 }
-                for (const Box& box : rects_) {
+                // None of the boxes before the first that reaches up to the triangle does.
+                const auto from = anywhere ? reachedUp_.begin()
+                                           : std::ranges::lower_bound(reachedUp_, static_cast<int>(std::floor(low.y)));
+                for (const Box& box : std::span(rects_).subspan(static_cast<std::size_t>(from - reachedUp_.begin()))) {
                     const Vector2 min = box.min, max = box.min + box.size;
                     // The boxes lie row by row from the bottom up: none after this one reaches down to the triangle.
                     if (!anywhere && high.y < min.y) break;

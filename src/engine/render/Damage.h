@@ -241,6 +241,10 @@ private:
     glm::ivec2 tiles_{0};
     std::vector<char> marked_;
     std::vector<Box> rects_;
+    /// For each box, the highest that it or any before it reaches; and, while gathering them, the boxes that end in
+    /// a row of tiles, by the column where each begins.
+    std::vector<int> reachedUp_;
+    std::vector<std::int32_t> ending_, endingBelow_;
     std::vector<Box> copies_;
     /// Marked tiles below and to the left of each tile corner.
     std::vector<int> sums_;
