@@ -99,6 +99,65 @@ std::uint32_t CutBySide(const Corner* from, std::uint32_t count, const Rect& cli
     return kept;
 }
 
+/// Where `clip` lies wholly inside a convex polygon of one depth and one colour, across which all that its corners
+/// hold follows one affine map, as a triangle's or a sprite's quad's does: puts the rectangle's corners into `into`,
+/// in the polygon's turn, and returns 4; else 0. Each cut by a side would only lead there the long way round, and a
+/// rectangle to mend within a large picture, such as turning rays, is the most common cut.
+std::uint32_t WithinConvex(std::span<const Corner> polygon, const Rect& clip, std::array<Corner, 16>& into) {
+    const Corner& first = polygon.front();
+    const float z = first.position.z;
+    if (z <= 0) return 0;
+    for (const Corner& corner : polygon) {
+        if (corner.position.z != z || corner.color != first.color || corner.outline != first.outline) return 0;
+    }
+    const auto at = [z](const Corner& corner) { return Vector2(corner.position) / z; };
+    const Vector2 origin = at(first), across = at(polygon[1]) - origin, up = at(polygon.back()) - origin;
+    const float area = across.x * up.y - across.y * up.x;
+    if (area == 0) return 0;
+    // Each point as a sum of `across` and `up`, and what it holds by the same sum.
+    const auto weights = [&](Vector2 point) {
+        const Vector2 offset = point - origin;
+        return Vector2{(offset.x * up.y - offset.y * up.x) / area, (across.x * offset.y - across.y * offset.x) / area};
+    };
+    const Corner& second = polygon[1];
+    const Corner& last = polygon.back();
+    const auto uvAt = [&](Vector2 weight) {
+        return first.uv + weight.x * (second.uv - first.uv) + weight.y * (last.uv - first.uv);
+    };
+    const auto effectAt = [&](Vector2 weight) {
+        return first.effect + weight.x * (second.effect - first.effect) + weight.y * (last.effect - first.effect);
+    };
+    constexpr float kTight = 1e-6f;
+    const auto near = [](const Vector3& a, const Vector3& b) {
+        return glm::all(glm::lessThanEqual(glm::abs(a - b), kTight * glm::max(Vector3(1), glm::abs(b))));
+    };
+    for (std::size_t n = 2; n + 1 < polygon.size(); ++n) {
+        const Vector2 weight = weights(at(polygon[n]));
+        if (!near(uvAt(weight), polygon[n].uv) || !near(effectAt(weight), polygon[n].effect)) return 0;
+    }
+    // Within every side, in the polygon's turn.
+    const std::array<Vector2, 4> rectangle{clip.min, Vector2{clip.max().x, clip.min.y}, clip.max(),
+                                           Vector2{clip.min.x, clip.max().y}};
+    const float turn = area > 0 ? 1.0f : -1.0f;
+    for (std::size_t n = 0; n < polygon.size(); ++n) {
+        const Vector2 from = at(polygon[n]), side = at(polygon[(n + 1) % polygon.size()]) - from;
+        for (const Vector2& point : rectangle) {
+            if (turn * (side.x * (point.y - from.y) - side.y * (point.x - from.x)) < 0) return 0;
+        }
+    }
+    for (std::size_t n = 0; n < 4; ++n) {
+        const Vector2 point = rectangle[area > 0 ? n : 3 - n];
+        const Vector2 weight = weights(point);
+        into[n] = {.position = {point * z, z},
+                   .uv = uvAt(weight),
+                   .effect = effectAt(weight),
+                   .map = last.map,
+                   .color = first.color,
+                   .outline = first.outline};
+    }
+    return 4;
+}
+
 /// Cuts a convex polygon of three or four corners to `clip`, into `into`, by each side in turn, passing the corners
 /// between `into` and a spare array: one that lies inside is kept as it is, and one beyond a side is gone, without
 /// cutting.
@@ -110,16 +169,22 @@ std::uint32_t CutConvex(std::span<const Corner> polygon, const Rect& clip, std::
         any |= sides;
     }
     if (all) return 0;
+    if (any) {
+        if (const std::uint32_t count = WithinConvex(polygon, clip, into)) return count;
+    }
     std::ranges::copy(polygon, into.begin());
     auto count = static_cast<std::uint32_t>(polygon.size());
     if (any) {
-        std::array<Corner, 16> spare;
+        // Made once: a polygon of corners is a kilobyte to clear.
+        thread_local std::array<Corner, 16> spare;
         Corner *from = into.data(), *to = spare.data();
-        // An even number of cuts: the last writes into `into`.
+        // Only by the sides that some corner lies beyond: what lies between corners within a side does too.
         for (int side = 0; side < 4; ++side) {
+            if ((any >> side & 1u) == 0) continue;
             count = CutBySide(from, count, clip, side, to);
             std::swap(from, to);
         }
+        if (from != into.data()) std::copy_n(from, count, into.begin());
     }
     // Whichever corner ends each triangle of the fan, it reads as the whole did.
     for (std::uint32_t i = 0; i < count; ++i) into[i].map = polygon.back().map;

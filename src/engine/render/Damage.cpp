@@ -857,7 +857,7 @@ bool Damage::SlantedSidesShow(const Batcher& batcher, const Batcher::Item& item)
     return false;
 }
 
-void Damage::FindWholes(const Batcher& batcher) {
+void Damage::FindWholes() {
     wholes_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Batcher::Item& item = items_[i];
@@ -867,19 +867,21 @@ void Damage::FindWholes(const Batcher& batcher) {
         if (span.x <= 0 || span.y <= 0) continue;
         const bool small = (item.kind == Batcher::Kind::Picture || item.kind == Batcher::Kind::Plain) &&
                            span.x * span.y <= kSmallItemTiles;
-        // The dearest question last: it sorts the item's sides.
-        if (small || Shaded(corners) ||
-            (static_cast<float>(span.x * span.y) <= kMostSlantedShare * static_cast<float>(tiles_.x * tiles_.y) &&
-             SlantedSidesShow(batcher, item))) {
-            wholes_.push_back({i, tiles});
+        if (small || Shaded(corners)) {
+            wholes_.push_back({i, tiles, Whole::kYes});
+        } else if (static_cast<float>(span.x * span.y) <= kMostSlantedShare * static_cast<float>(tiles_.x * tiles_.y)) {
+            // The dearest question, which sorts the item's sides, is asked only of one that some marks reach.
+            wholes_.push_back({i, tiles, Whole::kToAsk});
         }
     }
 }
 
-void Damage::Widen() {
+void Damage::Widen(const Batcher& batcher) {
     for (int round = 0; round < kMostWidenings; ++round) {
         bool widened = false;
-        for (const auto& [index, tiles] : wholes_) {
+        for (Whole& whole : wholes_) {
+            const auto& [index, tiles, known] = whole;
+            if (known == Whole::kNo) continue;
             const glm::ivec2 span = tiles.last - tiles.first + 1;
             int marked = 0;
             for (int y = tiles.first.y; y <= tiles.last.y; ++y) {
@@ -887,6 +889,10 @@ void Damage::Widen() {
                     marked += marked_[static_cast<std::size_t>(y) * tiles_.x + x] != 0;
             }
             if (marked == 0 || marked == span.x * span.y) continue;
+            if (known == Whole::kToAsk) {
+                whole.known = SlantedSidesShow(batcher, items_[index]) ? Whole::kYes : Whole::kNo;
+                if (whole.known == Whole::kNo) continue;
+            }
             for (int y = tiles.first.y; y <= tiles.last.y; ++y) {
                 for (int x = tiles.first.x; x <= tiles.last.x; ++x)
                     marked_[static_cast<std::size_t>(y) * tiles_.x + x] = 1;
@@ -1281,14 +1287,14 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
                      lastSheetOf(lastItems_[i]), turn.item ? &turn : nullptr);
             }
         }
-        FindWholes(batcher);
-        Widen();
+        FindWholes();
+        Widen(batcher);
         Gather();
         // Marks scattered in many small boxes, as along the edges of turning rays, cost more in triangles, and in the
         // rasteriser's memory, than the pixels that they spare: they are taken in coarser blocks until few enough.
         for (int block = 2; rects_.size() > kMostBoxes && block <= kCoarsestBlock; block *= 2) {
             Coarsen(block);
-            Widen();
+            Widen(batcher);
             Gather();
         }
         Sum();

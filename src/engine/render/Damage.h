@@ -206,11 +206,12 @@ private:
     /// may be lit or not by the rounding of the corners that cut it: an upright side is cut along itself, exactly.
     bool SlantedSidesShow(const Batcher& batcher, const Batcher::Item& item) const;
     /// Finds the items that are drawn whole wherever any of them is drawn anew: those that are small
-    /// (`kSmallItemTiles`), of more than one colour, whose colours a cut would round, or show along a slanted side.
-    void FindWholes(const Batcher& batcher);
+    /// (`kSmallItemTiles`), of more than one colour, whose colours a cut would round, or show along a slanted side,
+    /// which `Widen` asks of those that may.
+    void FindWholes();
     /// Marks every tile that such an item may touch where it touches some that are marked, until none touches only
     /// some, or for a few rounds.
-    void Widen();
+    void Widen(const Batcher& batcher);
     /// Sums the marks, for `MarkedIn`.
     void Sum();
     int MarkedIn(const Tiles& tiles) const;
@@ -263,9 +264,15 @@ private:
     std::vector<Reach> runReach_;
     bool clearAlone_ = false;
     std::vector<std::uint32_t> ordered_;
-    /// The items found by `FindWholes`, and the tiles that they may touch; and the sides of an item, while it is asked
-    /// about.
-    std::vector<std::pair<std::size_t, Tiles>> wholes_;
+    /// The items found by `FindWholes`, the tiles that they may touch, and whether each is drawn whole, or is yet to
+    /// be asked whether it shows along a slanted side; and the sides of an item, while it is asked about.
+    struct Whole {
+        enum Known : std::uint8_t { kYes, kNo, kToAsk };
+        std::size_t index;
+        Tiles tiles;
+        Known known;
+    };
+    std::vector<Whole> wholes_;
     mutable std::vector<std::pair<std::array<float, 2>, std::array<float, 2>>> edges_;
 
     /// For each item, as `FindSteps` tells; and the veils that it found: where each lies, what share of what lies
