@@ -41,6 +41,10 @@ constexpr int kSmallItemTiles = 16;
 constexpr float kMostSlantedShare = 0.03f;
 /// Marking a small item whole may reach another: so many rounds at most, after which what is left is cut.
 constexpr int kMostWidenings = 4;
+/// Runs of marked tiles in a row that lie no more than this many tiles apart are mended as one box: a box costs a copy
+/// from the picture beneath and triangles of every item over it, cut to it, which cost more than drawing a tile or two
+/// between them anew, as where the edges of turning rays lie close together.
+constexpr int kMostGap = 2;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
@@ -761,6 +765,18 @@ void Damage::Gather() {
         reachedUp_.push_back(std::max(reachedUp_.empty() ? 0 : reachedUp_.back(), box.min.y + box.size.y));
 }
 
+void Damage::CloseGaps() {
+    for (int y = 0; y < tiles_.y; ++y) {
+        const auto row = marked_.begin() + static_cast<std::ptrdiff_t>(y) * tiles_.x;
+        int lastMarked = -1;
+        for (int x = 0; x < tiles_.x; ++x) {
+            if (!row[x]) continue;
+            if (lastMarked >= 0 && x - lastMarked - 1 <= kMostGap) std::fill(row + lastMarked + 1, row + x, 1);
+            lastMarked = x;
+        }
+    }
+}
+
 void Damage::Coarsen(int block) {
     for (int row = 0; row < tiles_.y; row += block) {
         for (int column = 0; column < tiles_.x; column += block) {
@@ -1287,6 +1303,7 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
                      lastSheetOf(lastItems_[i]), turn.item ? &turn : nullptr);
             }
         }
+        CloseGaps();
         FindWholes();
         Widen(batcher);
         Gather();

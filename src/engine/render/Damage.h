@@ -185,6 +185,8 @@ private:
     void Cover(const Piece& piece, std::int32_t index, std::int32_t match, const Atlas::Coverage* coverage,
                const Atlas::Cell* cell, int sheet);
     void Gather();
+    /// Marks the few tiles that part two runs of marked ones in a row (`kMostGap`).
+    void CloseGaps();
     /// Marks every tile of each square of `block` tiles a side that holds a marked one.
     void Coarsen(int block);
     struct Tiles {

@@ -685,6 +685,34 @@ TEST_F(Painting, ScatteredChangesAreMendedInAFewBoxes) {
     EXPECT_LT(damage.share(), 0.5f) << "in blocks about the lines, not all of the window";
 }
 
+TEST_F(Painting, ChangesAFewTilesApartInARowAreMendedAsOneBox) {
+    Known("white");
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    // Two dots, each within a tile of its own, that fade: the tiles between them are drawn anew with them where that
+    // spares a box, in a row and not across rows.
+    const auto shown = [&](glm::ivec2 apart, float alpha) {
+        batcher.Clear();
+        for (const glm::ivec2& tile : {glm::ivec2{10, 10}, glm::ivec2{10, 10} + apart}) {
+            Mesh dot;
+            dot.AddRect({Vector2(tile * Damage::kTile) + 2.0f, {4, 4}});
+            batcher.Add(dot, {}, Texture::Load("white"), kWhite.WithAlpha(alpha));
+        }
+        return damage.Compare(batcher, frame);
+    };
+    const struct {
+        glm::ivec2 apart;
+        std::size_t boxes;
+    } cases[] = {{{2, 0}, 1}, {{3, 0}, 1}, {{4, 0}, 2}, {{0, 2}, 2}};
+    for (const auto& [apart, boxes] : cases) {
+        damage.Forget();
+        shown(apart, 1);
+        ASSERT_EQ(shown(apart, 0.5f), Damage::Plan::Mend) << apart.x << "," << apart.y;
+        EXPECT_EQ(damage.rects().size(), boxes) << apart.x << "," << apart.y;
+    }
+}
+
 TEST_F(Painting, AChangeOverTheEndOfALineOfTextMendsOnlyItsOwnTiles) {
     Known("white");
     static GlyphPage page(8, 1);
