@@ -499,21 +499,35 @@ TEST_F(Painting, ATurnedQuadMarksWhatItCoversNotItsBox) {
 }
 
 TEST_F(Painting, AQuadIsCutToATileAsOneWhereTheSideThatItsTrianglesShareCrossesIt) {
+    static GlyphPage page(8, 1);
+    page.Write(0, 0, 8, 1, kSlope);
     Damage damage;
     Batcher batcher;
     const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
-    const auto draw = [&](bool dot) {
-        batcher.Clear();
-        batcher.Add(TurnedSquare(30), {}, Texture::Load("flag"));
-        // On the square's middle, where the side that its two triangles share runs.
-        if (dot) batcher.Add(Square(0, {404, 404}, 4), {}, Texture::Load("white"));
-        return damage.Compare(batcher, frame);
-    };
-    draw(true);
-    ASSERT_EQ(draw(false), Damage::Plan::Mend);
-    ASSERT_FALSE(damage.rects().empty());
-    // Each box: the clear's two triangles, and the square cut to it, a quad too.
-    EXPECT_EQ(damage.indices().size(), 12 * damage.rects().size());
+    // A picture, and a glyph, which reads its page through one map across both its triangles.
+    for (const bool glyph : {false, true}) {
+        const auto draw = [&](bool dot) {
+            batcher.Clear();
+            if (glyph) {
+                Mesh letter;
+                letter.AddRect({{200, 200}, {400, 300}}, {{0, 1}, {8, -1}}, Color32::From(kWhite));
+                batcher.AddGlyphs(letter, {}, page, {});
+                // So that the batch draws the atlas in both frames.
+                batcher.Add(Square(0, {700, 100}, 4), {}, Texture::Load("white"));
+            } else {
+                batcher.Add(TurnedSquare(30), {}, Texture::Load("flag"));
+            }
+            // Where the side that its two triangles share runs, through the middle of the square or of the glyph.
+            if (dot) batcher.Add(Square(0, {404, glyph ? 353 : 404}, 4), {}, Texture::Load("white"));
+            return damage.Compare(batcher, frame);
+        };
+        damage.Forget();
+        draw(true);
+        ASSERT_EQ(draw(false), Damage::Plan::Mend) << glyph;
+        ASSERT_FALSE(damage.rects().empty()) << glyph;
+        // Each box: the clear's two triangles, and the square cut to it, a quad too.
+        EXPECT_EQ(damage.indices().size(), 12 * damage.rects().size()) << glyph;
+    }
 }
 
 TEST_F(Painting, ASmallItemOrOneOfManyColoursOrThatShowsAlongASlantedSideIsDrawnAnewWholeWhereverAnyOfItIs) {
