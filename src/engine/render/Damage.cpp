@@ -270,10 +270,9 @@ bool OneMapAcross(const std::array<Vector2, 4>& at, const std::array<Value, 4>& 
 /// turn about it, those of the convex quad that it makes with the next one where all that both are drawn with follows
 /// one map across it, as a sprite's two triangles do. Returns how many indices that takes, 3 or 6. Cut as one, a quad
 /// takes half the cuts, and fewer triangles where a box crosses the side that its two share; and a triangle costs the
-/// rasteriser about as much as shading a few hundred pixels. A glyph's two only where they read its page through one
-/// map to the bit (`Batcher::UvMap`), which every piece then carries: small text's sharp edges follow the least shift
-/// of what its pixels read, and pieces that read through a map of one triangle's own corner, rounded otherwise,
-/// strayed from text drawn whole by up to 5 of 255.
+/// rasteriser about as much as shading a few hundred pixels. A glyph's two as well, where they read its page through
+/// one map to the bit, as the batcher gives a rectangle's (`Batcher::UvMap`), and every piece of the cut carries it:
+/// small text's sharp edges follow the least shift of what its pixels read.
 std::uint32_t PieceOf(std::span<const Batcher::Corner> corners, std::span<const std::uint32_t> indices,
                       const Batcher::Item& item, std::uint32_t k, bool pair, std::array<Batcher::Corner, 4>& piece) {
     const auto at = [&](std::uint32_t n) { return indices[item.firstIndex + n]; };
@@ -301,8 +300,8 @@ std::uint32_t PieceOf(std::span<const Batcher::Corner> corners, std::span<const 
     constexpr float kTight = 1e-6f;
     if (!Convex(place) || !OneMapAcross(place, uv, kTight) || !OneMapAcross(place, effect, kTight)) return 3;
     piece = own;
-    // Cut as one, it reads as the first triangle does, whichever corner ends a piece (`Batcher::Cut`).
-    for (Batcher::Corner& corner : piece) corner.map = corners[at(k + 2)].map;
+    // Cut as one, it reads as the first triangle does (`Batcher::Cut`).
+    piece[3].map = corners[at(k + 2)].map;
     return 6;
 }
 

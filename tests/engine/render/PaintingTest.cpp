@@ -16,6 +16,7 @@
 #include "engine/render/gpu/TextureStore.h"
 #include "engine/render/pictures/Atlas.h"
 #include "engine/render/pictures/TextureData.h"
+#include "engine/text/TextMesh.h"
 #include "engine/window/Screenshot.h"
 #include "tests/engine/support/Pictures.h"
 
@@ -527,6 +528,25 @@ TEST_F(Painting, AQuadIsCutToATileAsOneWhereTheSideThatItsTrianglesShareCrossesI
         ASSERT_FALSE(damage.rects().empty()) << glyph;
         // Each box: the clear's two triangles, and the square cut to it, a quad too.
         EXPECT_EQ(damage.indices().size(), 12 * damage.rects().size()) << glyph;
+    }
+}
+
+TEST_F(Painting, ItalicOutlinedAndShadowedTextIsMendedAsItIsDrawnWhole) {
+    // Its glyphs cut to the boxes about a dot that passes over them, each as one quad, slanted or not.
+    for (const int size : {24, 150}) {
+        auto& text = Object::Create("text").Add<TextMesh>("<i>Saque</i> 34000 <b>r</b>", TextStyle{.fontSize = size});
+        text.SetOutline(kBlack, 0.1f);
+        text.SetShadow(Color::Rgb(0x330044), {0.03f, -0.06f}, 0.05f);
+        text.object().SetPosition({4, 4, 0});
+        SpriteRenderer& dot = Show(Sprite::Load("disc"), 0);
+        dot.size = {0.3f, 0.3f};
+        dot.sortingOrder = 10;
+        for (int frame = 0; frame < 8; ++frame) {
+            dot.object().SetPosition({1.3f + 0.55f * static_cast<float>(frame), 4.05f, 0});
+            ExpectMendedIsWhole({800, 800}, "size " + std::to_string(size) + " frame " + std::to_string(frame));
+        }
+        text.object().SetActive(false);
+        dot.object().SetActive(false);
     }
 }
 
