@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <ranges>
 
 #include "engine/render/pictures/Atlas.h"
 
@@ -45,6 +46,10 @@ constexpr int kMostWidenings = 4;
 /// from the picture beneath and triangles of every item over it, cut to it, which cost more than drawing a tile or two
 /// between them anew, as where the edges of turning rays lie close together.
 constexpr int kMostGap = 2;
+/// A run of marked tiles that nearly spans the columns of the box below it is joined to it, both widened to the
+/// columns of either, where that marks no more than this many tiles: a slanted edge's runs, which step a tile a row,
+/// are mended in half as many boxes.
+constexpr int kMostStep = 2;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
@@ -598,6 +603,20 @@ void Damage::FindCovers(const Batcher& batcher) {
     const auto items = items_;
     const Atlas& atlas = Atlas::Instance();
     const Vector2 scale = Vector2(frame_.viewport) / frame_.screen;
+    // Covers are looked for only among the tiles that changes touch: an opaque backdrop that fills the window is not
+    // walked tile by tile where a twinkle alone has changed.
+    within_ = {{0, 0}, tiles_ - 1};
+    if (!touched_.empty()) {
+        within_ = {tiles_, glm::ivec2(-1)};
+        for (int y = 0; y < tiles_.y; ++y) {
+            const auto row = std::span(touched_).subspan(static_cast<std::size_t>(y) * tiles_.x, tiles_.x);
+            const auto first = std::ranges::find(row, char{1});
+            if (first == row.end()) continue;
+            const auto last = std::ranges::find(std::ranges::reverse_view(row), char{1});
+            within_.first = glm::min(within_.first, glm::ivec2(static_cast<int>(first - row.begin()), y));
+            within_.last = glm::max(within_.last, glm::ivec2(static_cast<int>(row.rend() - last) - 1, y));
+        }
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Batcher::Item& item = items[i];
         if (item.picture < 0 || (item.kind != Batcher::Kind::Plain && item.kind != Batcher::Kind::Picture)) continue;
@@ -606,6 +625,11 @@ void Damage::FindCovers(const Batcher& batcher) {
         // The sheet that the item is drawn from: a picture may lie on several, each in a cell of its own.
         const int sheet = batcher.batches()[item.batch].sheet;
         const auto own = corners.subspan(item.firstCorner, item.cornerCount);
+        const Tiles reach = TilesOf(own);
+        if (reach.last.x < within_.first.x || within_.last.x < reach.first.x || reach.last.y < within_.first.y ||
+            within_.last.y < reach.first.y) {
+            continue;
+        }
         // Without perspective, so that texture coordinates follow the pixels evenly.
         const float z = own.front().position.z;
         if (z < kNearest ||
@@ -685,8 +709,8 @@ void Damage::Cover(const Piece& piece, std::int32_t index, std::int32_t match, c
         }
         return true;
     };
-    const int firstRow = std::max(static_cast<int>(std::floor(low / kTile)), 0);
-    const int lastRow = std::min(static_cast<int>(std::floor(high / kTile)), tiles_.y - 1);
+    const int firstRow = std::max(static_cast<int>(std::floor(low / kTile)), within_.first.y);
+    const int lastRow = std::min(static_cast<int>(std::floor(high / kTile)), within_.last.y);
     for (int row = firstRow; row <= lastRow; ++row) {
         // The tiles of this row whose four corners lie inside every side.
         float left = std::numeric_limits<float>::lowest(), right = std::numeric_limits<float>::max();
@@ -706,10 +730,10 @@ void Damage::Cover(const Piece& piece, std::int32_t index, std::int32_t match, c
             }
         }
         if (left > right) continue;
-        const int first = std::max(static_cast<int>(std::ceil(left / kTile)), 0);
+        const int first = std::max(static_cast<int>(std::ceil(left / kTile)), within_.first.x);
         const int last = right >= static_cast<float>(frame_.viewport.x)
-                             ? tiles_.x - 1
-                             : std::min(static_cast<int>(std::floor(right / kTile)) - 1, tiles_.x - 1);
+                             ? within_.last.x
+                             : std::min(static_cast<int>(std::floor(right / kTile)) - 1, within_.last.x);
         for (int column = first; column <= last; ++column) {
             const std::size_t tile = static_cast<std::size_t>(row) * tiles_.x + column;
             if (!touched_.empty() && !touched_[tile]) continue;
@@ -733,30 +757,70 @@ bool Damage::Hidden(const Tiles& tiles, std::int32_t index) const {
     return tiles.first.x <= tiles.last.x && tiles.first.y <= tiles.last.y;
 }
 
-void Damage::Gather() {
+void Damage::Gather(bool closeSteps) {
     rects_.clear();
-    // For each column, the box that the row below ended in and that began there, or -1; and the same for this row.
+    // For each column, the box that covers it in the row below, or -1; and the same for this row.
     endingBelow_.assign(static_cast<std::size_t>(tiles_.x), -1);
     ending_.assign(static_cast<std::size_t>(tiles_.x), -1);
+    const auto marked = [&](int x, int y) { return marked_[static_cast<std::size_t>(y) * tiles_.x + x] != 0; };
+    const auto blank = [&](int first, int end, int y) {
+        for (int x = first; x < end; ++x) {
+            if (marked(x, y)) return false;
+        }
+        return true;
+    };
     for (int y = 0; y < tiles_.y; ++y) {
         for (int x = 0; x < tiles_.x;) {
-            if (!marked_[static_cast<std::size_t>(y) * tiles_.x + x]) {
+            if (!marked(x, y)) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < tiles_.x && marked_[static_cast<std::size_t>(y) * tiles_.x + x]) ++x;
+            while (x < tiles_.x && marked(x, y)) ++x;
             const glm::ivec2 min{start * kTile, y * kTile};
             const Box box{min, glm::min(glm::ivec2{x * kTile, (y + 1) * kTile}, frame_.viewport) - min};
             // Joined to the one below it where they span the same columns.
-            const std::int32_t below = endingBelow_[start];
-            if (below >= 0 && rects_[below].size.x == box.size.x) {
+            std::int32_t below = endingBelow_[start];
+            if (below >= 0 && rects_[below].min.x == box.min.x && rects_[below].size.x == box.size.x &&
+                rects_[below].min.y + rects_[below].size.y == box.min.y) {
                 rects_[below].size.y += box.size.y;
-                ending_[start] = below;
-            } else {
-                ending_[start] = static_cast<std::int32_t>(rects_.size());
-                rects_.push_back(box);
+                std::fill(ending_.begin() + start, ending_.begin() + x, below);
+                continue;
             }
+            // Or where they nearly do, as along a slanted edge, whose runs step a tile a row: both are widened to
+            // span the columns of either, where that marks no more than a few tiles that lie in no box.
+            if (closeSteps) {
+                below = -1;
+                int boxes = 0;
+                // Those that touch it, corners too.
+                for (int column = std::max(start - 1, 0); column < std::min(x + 1, tiles_.x); ++column) {
+                    const std::int32_t at = endingBelow_[column];
+                    if (at >= 0 && at != below) ++boxes, below = at;
+                }
+                if (boxes == 1 && rects_[below].min.y + rects_[below].size.y == box.min.y) {
+                    Box& joined = rects_[below];
+                    const int first = joined.min.x / kTile, end = (joined.min.x + joined.size.x + kTile - 1) / kTile;
+                    const int height = joined.size.y / kTile, low = std::min(first, start), high = std::max(end, x);
+                    const int extra = height * (first - low + high - end) + (start - low) + (high - x);
+                    bool free = extra <= kMostStep && blank(low, start, y) && blank(x, high, y);
+                    for (int row = y - height; row < y && free; ++row)
+                        free = blank(low, first, row) && blank(end, high, row);
+                    if (free) {
+                        for (int row = y - height; row <= y; ++row) {
+                            std::fill_n(marked_.begin() + static_cast<std::ptrdiff_t>(row) * tiles_.x + low, high - low,
+                                        1);
+                        }
+                        joined.min.x = low * kTile;
+                        joined.size.x = std::min(high * kTile, frame_.viewport.x) - joined.min.x;
+                        joined.size.y += box.size.y;
+                        std::fill(ending_.begin() + low, ending_.begin() + high, below);
+                        x = high;
+                        continue;
+                    }
+                }
+            }
+            std::fill(ending_.begin() + start, ending_.begin() + x, static_cast<std::int32_t>(rects_.size()));
+            rects_.push_back(box);
         }
         std::swap(ending_, endingBelow_);
         std::ranges::fill(ending_, -1);
@@ -1308,7 +1372,13 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
         CloseGaps();
         FindWholes();
         Widen(batcher);
-        Gather();
+        const std::size_t marks = MarkedCount();
+        Gather(true);
+        // What closing the steps marked may touch what is drawn whole.
+        if (MarkedCount() != marks) {
+            Widen(batcher);
+            Gather();
+        }
         // Marks scattered in many small boxes, as along the edges of turning rays, cost more in triangles, and in the
         // rasteriser's memory, than the pixels that they spare: they are taken in coarser blocks until few enough.
         for (int block = 2; rects_.size() > kMostBoxes && block <= kCoarsestBlock; block *= 2) {

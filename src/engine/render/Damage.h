@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -184,7 +185,10 @@ private:
     struct Piece;
     void Cover(const Piece& piece, std::int32_t index, std::int32_t match, const Atlas::Coverage* coverage,
                const Atlas::Cell* cell, int sheet);
-    void Gather();
+    /// Gathers the marked tiles into boxes, row by row, each joined to the one below it where they span the same
+    /// columns; and, to `closeSteps`, where they nearly do (`kMostStep`), marking the few tiles between.
+    void Gather(bool closeSteps = false);
+    std::size_t MarkedCount() const { return static_cast<std::size_t>(std::ranges::count(marked_, char{1})); }
     /// Marks the few tiles that part two runs of marked ones in a row (`kMostGap`).
     void CloseGaps();
     /// Marks every tile of each square of `block` tiles a side that holds a marked one.
@@ -305,8 +309,10 @@ private:
     std::vector<Kept> kept_;
     /// For each tile, the last item that hides it, or -1; and the last frame's index of the last unchanged one.
     std::vector<std::int32_t> cover_, coverBefore_;
-    /// The tiles that anything that changed touches, for which alone covers are found; empty for all of them.
+    /// The tiles that anything that changed touches, for which alone covers are found; empty for all of them. And
+    /// the least that holds them all.
     std::vector<char> touched_;
+    Tiles within_{};
     /// All -1.
     std::vector<std::int32_t> uncovered_;
     /// The last frame's items, sorted by hash, and what they were made of.

@@ -747,6 +747,35 @@ TEST_F(Painting, ChangesAFewTilesApartInARowAreMendedAsOneBox) {
     }
 }
 
+TEST_F(Painting, ChangesThatStepATileARowAreMendedInFewerBoxes) {
+    Known("white");
+    Damage damage;
+    Batcher batcher;
+    const Damage::Frame frame{.viewport = {800, 800}, .screen = {800, 800}, .background = kBlue};
+    // Dots, each within a tile of its own, that fade, a row apart and stepping along it as a slanted edge's tiles
+    // do: a run that nearly spans the columns of the box below is joined to it, where that draws few tiles more.
+    const auto shown = [&](int dots, int step, float alpha) {
+        batcher.Clear();
+        for (int dot = 0; dot < dots; ++dot) {
+            Mesh square;
+            square.AddRect({Vector2(glm::ivec2{10 + step * dot, 10 + dot} * Damage::kTile) + 2.0f, {4, 4}});
+            batcher.Add(square, {}, Texture::Load("white"), kWhite.WithAlpha(alpha));
+        }
+        return damage.Compare(batcher, frame);
+    };
+    const struct {
+        int dots, step;
+        std::size_t boxes, tiles;
+    } cases[] = {{2, 1, 1, 4}, {4, 1, 2, 8}, {4, -1, 2, 8}, {2, 2, 2, 2}, {3, 0, 1, 3}};
+    for (const auto& [dots, step, boxes, tiles] : cases) {
+        damage.Forget();
+        shown(dots, step, 1);
+        ASSERT_EQ(shown(dots, step, 0.5f), Damage::Plan::Mend) << dots << " dots, " << step;
+        EXPECT_EQ(damage.rects().size(), boxes) << dots << " dots, " << step;
+        EXPECT_EQ(std::ranges::count(damage.marked(), char{1}), tiles) << dots << " dots, " << step;
+    }
+}
+
 TEST_F(Painting, AChangeOverTheEndOfALineOfTextMendsOnlyItsOwnTiles) {
     Known("white");
     static GlyphPage page(8, 1);
