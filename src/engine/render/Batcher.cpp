@@ -306,29 +306,8 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
         screenUp.z != screenOrigin.z || screenFar.z != screenOrigin.z) {
         return false;
     }
-    if (std::ranges::count(coverage.blocks, 1) > kMostCovered * static_cast<float>(coverage.blocks.size()))
+    if (static_cast<float>(coverage.filledBlocks) > kMostCovered * static_cast<float>(coverage.blocks.size()))
         return false;
-
-    runs_.clear();
-    for (int row = 0; row < coverage.size.y; ++row) {
-        for (int column = 0; column < coverage.size.x;) {
-            if (!coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column]) {
-                ++column;
-                continue;
-            }
-            const int left = column;
-            while (column < coverage.size.x &&
-                   coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column])
-                ++column;
-            const auto above = std::ranges::find_if(
-                runs_, [&](const Run& run) { return run.left == left && run.right == column && run.bottom == row; });
-            if (above != runs_.end()) {
-                above->bottom = row + 1;
-            } else {
-                runs_.push_back({left, column, row, row + 1});
-            }
-        }
-    }
 
     const auto first = static_cast<std::uint32_t>(corners_.size());
     const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
@@ -337,7 +316,7 @@ bool Batcher::AddCovered(const Mesh& mesh, const Affine& toScreen, int index, co
     const auto toPicture = [&](int block, int axis) {
         return std::clamp((static_cast<float>(block * Atlas::kAlignment) - Atlas::kMargin) / texels[axis], 0.0f, 1.0f);
     };
-    for (const Run& run : runs_) {
+    for (const Atlas::Coverage::Rectangle& run : coverage.filled) {
         const float left = toPicture(run.left, 0), right = toPicture(run.right, 0);
         const float top = 1 - toPicture(run.top, 1), bottom = 1 - toPicture(run.bottom, 1);
         if (left >= right || bottom >= top) continue;

@@ -164,11 +164,6 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<Item> items_;
-    /// Runs of covered blocks, being joined across rows.
-    struct Run {
-        int left, right, top, bottom;
-    };
-    std::vector<Run> runs_;
     /// While mapping an item's triangles, whether each of its corners ends one yet.
     std::vector<char> ending_;
     std::vector<SheetPicture> atlasPictures_;

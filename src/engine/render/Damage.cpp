@@ -57,18 +57,6 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     return hash ^ (hash >> 32);
 }
 
-std::uint64_t MixBytes(std::uint64_t hash, const void* bytes, std::size_t size) {
-    const auto* at = static_cast<const unsigned char*>(bytes);
-    for (; size >= 8; size -= 8, at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, 8);
-        hash = Mix(hash, word);
-    }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, at, size);
-    return Mix(hash, tail ^ size);
-}
-
 /// The least and the most x of a convex polygon's points whose y lies in [low, high]. Empty, with left above right, if
 /// none. `slopes` holds each side's change in x for a step in y, from each point to the next, wherever that side is
 /// not level.
@@ -114,6 +102,18 @@ int FloorOf(float x) {
 
 glm::ivec2 FloorOf(Vector2 at) {
     return {FloorOf(at.x), FloorOf(at.y)};
+}
+
+/// The least and the end of the ranges that items take of the batcher's corners or indices, as `first` and `count`
+/// tell.
+std::pair<std::size_t, std::size_t> OwnOf(std::span<const Batcher::Item> items, std::uint32_t Batcher::Item::* first,
+                                          std::uint32_t Batcher::Item::* count) {
+    std::size_t least = std::numeric_limits<std::size_t>::max(), end = 0;
+    for (const Batcher::Item& item : items) {
+        least = std::min<std::size_t>(least, item.*first);
+        end = std::max<std::size_t>(end, item.*first + item.*count);
+    }
+    return {std::min(least, end), end};
 }
 
 /// Where a corner lies in the window, for a window `scale` times the virtual screen.
@@ -339,13 +339,28 @@ void Damage::Hash(const Batcher& batcher) {
         hash = Mix(hash, (batch.glyphs ? static_cast<std::uint64_t>(batch.glyphs->id()) + 1 : 0) * 2 + batch.repeats);
         // What a page holds where a glyph was blank may be written later.
         if (batch.glyphs) hash = Mix(hash, batch.glyphs->revision());
-        // All but the colour, which is held against the one drawn, within a step.
+        // All but the colour, which is held against the one drawn, within a step: a word of a corner to each of
+        // five lanes, mixed side by side and then together, as one chain of mixing would take five times as long.
+        constexpr std::size_t kLanes = 5, kBefore = offsetof(Batcher::Corner, map);
+        static_assert(kBefore + sizeof(Color32) <= kLanes * sizeof(std::uint64_t));
+        std::array<std::uint64_t, kLanes> lanes{};
+        for (std::size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = Mix(hash, lane);
         for (const Batcher::Corner& corner : corners.subspan(item.firstCorner, item.cornerCount)) {
-            hash = MixBytes(hash, &corner, offsetof(Batcher::Corner, map));
-            hash = Mix(hash, std::bit_cast<std::uint32_t>(corner.outline));
+            std::array<std::uint64_t, kLanes> words{};
+            std::memcpy(words.data(), &corner, kBefore);
+            const std::uint32_t outline = std::bit_cast<std::uint32_t>(corner.outline);
+            std::memcpy(reinterpret_cast<char*>(words.data()) + kBefore, &outline, sizeof(outline));
+            for (std::size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = Mix(lanes[lane], words[lane]);
         }
-        for (std::uint32_t k = 0; k < item.indexCount; ++k)
-            hash = Mix(hash, indices[item.firstIndex + k] - item.firstCorner);
+        // Two indices a word.
+        for (std::uint32_t k = 0; k < item.indexCount; k += 2) {
+            const std::uint64_t low = indices[item.firstIndex + k] - item.firstCorner;
+            const std::uint64_t high = k + 1 < item.indexCount ? indices[item.firstIndex + k + 1] - item.firstCorner
+                                                               : std::numeric_limits<std::uint32_t>::max();
+            std::uint64_t& lane = lanes[k / 2 % kLanes];
+            lane = Mix(lane, low | high << 32);
+        }
+        for (const std::uint64_t lane : lanes) hash = Mix(hash, lane);
         hashes_[i] = hash;
         now_[i] = {hash, static_cast<std::uint32_t>(i)};
     }
@@ -1292,7 +1307,12 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
         }
     }
     // From here on, what is drawn: an item kept as it was, or turned, keeps the colour that it was drawn in.
-    drawn_.assign(corners.begin(), corners.end());
+    // Only the corners and indices of these items are ever read, and of a part they are a share of the frame's.
+    const auto ownCorners = OwnOf(items, &Batcher::Item::firstCorner, &Batcher::Item::cornerCount);
+    const auto ownIndices = OwnOf(items, &Batcher::Item::firstIndex, &Batcher::Item::indexCount);
+    drawn_.resize(corners.size());
+    std::copy(corners.begin() + ownCorners.first, corners.begin() + ownCorners.second,
+              drawn_.begin() + ownCorners.first);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::int32_t before = matches_[i] >= 0 ? matches_[i] : turns_[i];
         if (before < 0) continue;
@@ -1407,7 +1427,9 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
     std::swap(last_, now_);
     std::swap(lastTurned_, turned_);
     std::swap(lastCorners_, drawn_);
-    lastIndices_.assign(indices.begin(), indices.end());
+    lastIndices_.resize(indices.size());
+    std::copy(indices.begin() + ownIndices.first, indices.begin() + ownIndices.second,
+              lastIndices_.begin() + ownIndices.first);
     lastItems_.assign(items.begin(), items.end());
     lastTextures_.clear();
     lastSheets_.clear();

@@ -203,7 +203,7 @@ void Atlas::Arrange(float scale, int maxSide) {
 
 namespace {
 
-/// `Coverage::size` and `blocks`, from the smallest level.
+/// `Coverage::size`, `blocks` and `filled`, from the smallest level.
 void FindBlocks(Atlas::Coverage& coverage, const Bitmap& smallest) {
     coverage.size = {smallest.width, smallest.height};
     coverage.blocks.assign(smallest.pixels.size(), 0);
@@ -214,6 +214,28 @@ void FindBlocks(Atlas::Coverage& coverage, const Bitmap& smallest) {
             for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, smallest.height - 1); ++ny) {
                 for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, smallest.width - 1); ++nx)
                     coverage.blocks[static_cast<std::size_t>(ny) * smallest.width + nx] = 1;
+            }
+        }
+    }
+    coverage.filled.clear();
+    coverage.filledBlocks = static_cast<std::size_t>(std::ranges::count(coverage.blocks, 1));
+    for (int row = 0; row < coverage.size.y; ++row) {
+        for (int column = 0; column < coverage.size.x;) {
+            if (!coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column]) {
+                ++column;
+                continue;
+            }
+            const int left = column;
+            while (column < coverage.size.x &&
+                   coverage.blocks[static_cast<std::size_t>(row) * coverage.size.x + column])
+                ++column;
+            const auto above = std::ranges::find_if(coverage.filled, [&](const Atlas::Coverage::Rectangle& run) {
+                return run.left == left && run.right == column && run.bottom == row;
+            });
+            if (above != coverage.filled.end()) {
+                above->bottom = row + 1;
+            } else {
+                coverage.filled.push_back({left, column, row, row + 1});
             }
         }
     }

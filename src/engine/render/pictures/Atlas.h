@@ -44,6 +44,13 @@ public:
     struct Coverage {
         glm::ivec2 size{0};
         std::vector<char> blocks;
+        /// The same blocks that hold anything, in rectangles: each run of them in a row, joined to the same run in
+        /// the row above. A picture that is mostly blank is drawn as these alone. And how many blocks they hold.
+        struct Rectangle {
+            int left, right, top, bottom;
+        };
+        std::vector<Rectangle> filled;
+        std::size_t filledBlocks = 0;
         /// Of the same blocks, those that hide what lies beneath them: all their texels and those of the eight around
         /// them are fully opaque at the largest level, and so at every level and through any filtering. Empty until
         /// the picture has been drawn.
