@@ -347,7 +347,8 @@ void Damage::Hash(const Batcher& batcher) {
         for (std::size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = Mix(hash, lane);
         for (const Batcher::Corner& corner : corners.subspan(item.firstCorner, item.cornerCount)) {
             std::array<std::uint64_t, kLanes> words{};
-            std::memcpy(words.data(), &corner, kBefore);
+            // Its bytes: the floats of its place, texture coordinates and effect.
+            std::memcpy(words.data(), reinterpret_cast<const unsigned char*>(&corner), kBefore);
             const std::uint32_t outline = std::bit_cast<std::uint32_t>(corner.outline);
             std::memcpy(reinterpret_cast<char*>(words.data()) + kBefore, &outline, sizeof(outline));
             for (std::size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = Mix(lanes[lane], words[lane]);
