@@ -1393,13 +1393,12 @@ Damage::Plan Damage::Compare(const Batcher& batcher, const Frame& frame, const P
         CloseGaps();
         FindWholes();
         Widen(batcher);
-        const std::size_t marks = MarkedCount();
         Gather(true);
-        // What closing the steps marked may touch what is drawn whole.
-        if (MarkedCount() != marks) {
-            Widen(batcher);
-            Gather();
-        }
+        // What closing the steps marked may touch what is drawn whole; the boxes are gathered anew only if that
+        // marks more.
+        const std::size_t marks = MarkedCount();
+        Widen(batcher);
+        if (MarkedCount() != marks) Gather();
         // Marks scattered in many small boxes, as along the edges of turning rays, cost more in triangles, and in the
         // rasteriser's memory, than the pixels that they spare: they are taken in coarser blocks until few enough.
         for (int block = 2; rects_.size() > kMostBoxes && block <= kCoarsestBlock; block *= 2) {
